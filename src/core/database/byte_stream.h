@@ -1,0 +1,76 @@
+#pragma once
+// A seekable byte stream: the open database file, or memory in tests. Every operation reports
+// whether it succeeded; callers check each one.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace karvelon {
+
+class ByteStream {
+public:
+    virtual ~ByteStream() = default;
+    virtual bool Seek(std::int64_t offset) = 0;
+    virtual bool SeekEnd() = 0;
+    virtual std::int64_t Tell() = 0;  // -1 on failure
+    // Returns the number of bytes read or written.
+    virtual std::size_t Read(void* buffer, std::size_t size) = 0;
+    virtual std::size_t Write(const void* buffer, std::size_t size) = 0;
+    virtual bool Flush() = 0;
+    virtual std::int64_t Size() = 0;  // -1 on failure
+};
+
+// A file opened with a stdio mode ("rb+", "rb", "wb+", ...).
+class FileStream final : public ByteStream {
+public:
+    FileStream() = default;
+    ~FileStream() override;
+    FileStream(const FileStream&) = delete;
+    FileStream& operator=(const FileStream&) = delete;
+
+    bool Open(const std::string& path, const char* mode);
+    void Close();
+    bool IsOpen() const { return file_ != nullptr; }
+
+    bool Seek(std::int64_t offset) override;
+    bool SeekEnd() override;
+    std::int64_t Tell() override;
+    std::size_t Read(void* buffer, std::size_t size) override;
+    std::size_t Write(const void* buffer, std::size_t size) override;
+    bool Flush() override;
+    std::int64_t Size() override;
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+// Bytes in memory. A write limit makes writes fail past a size, as a full disk would.
+class MemoryStream final : public ByteStream {
+public:
+    MemoryStream() = default;
+    explicit MemoryStream(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
+
+    const std::vector<unsigned char>& Bytes() const { return bytes_; }
+    std::vector<unsigned char>& Bytes() { return bytes_; }
+    void SetWriteLimit(std::size_t limit) { writeLimit_ = limit; }
+    // Counts every byte written, to show that a save wrote nothing.
+    std::size_t BytesWritten() const { return bytesWritten_; }
+
+    bool Seek(std::int64_t offset) override;
+    bool SeekEnd() override;
+    std::int64_t Tell() override { return static_cast<std::int64_t>(pos_); }
+    std::size_t Read(void* buffer, std::size_t size) override;
+    std::size_t Write(const void* buffer, std::size_t size) override;
+    bool Flush() override { return true; }
+    std::int64_t Size() override { return static_cast<std::int64_t>(bytes_.size()); }
+
+private:
+    std::vector<unsigned char> bytes_;
+    std::size_t pos_ = 0;
+    std::size_t writeLimit_ = SIZE_MAX;
+    std::size_t bytesWritten_ = 0;
+};
+
+}  // namespace karvelon

@@ -1,0 +1,105 @@
+#include "support/fake_ports.h"
+
+#include <algorithm>
+
+namespace karvelon::testing {
+
+bool CallLog::Contains(const std::string& call) const {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+std::size_t CallLog::Count(const std::string& prefix) const {
+    return static_cast<std::size_t>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
+        return c.rfind(prefix, 0) == 0;
+    }));
+}
+
+int FakePrompter::NextAnswer() {
+    if (answers.empty()) return AnswerCancel;
+    int a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+void FakePrompter::Message(const std::string& caption, const std::string& text) {
+    messages.push_back({caption, text});
+    log_.Add("message:" + caption + ":" + text);
+}
+
+int FakePrompter::Question(const std::string& caption, const std::string& text) {
+    questions.push_back({caption, text});
+    log_.Add("question:" + caption + ":" + text);
+    return NextAnswer();
+}
+
+int FakePrompter::MessageBox(const std::string& caption, const std::string& text, BoxButtons, BoxIcon) {
+    boxes.push_back({caption, text});
+    log_.Add("box:" + caption + ":" + text);
+    return NextAnswer();
+}
+
+void FakeProgress::Open(const std::string& caption) {
+    captions.push_back(caption);
+    open = true;
+    log_.Add("progress.open:" + caption);
+}
+
+void FakeProgress::SetPercent(int percent) {
+    percents.push_back(percent);
+}
+
+void FakeProgress::Close() {
+    open = false;
+    log_.Add("progress.close");
+}
+
+void FakePump::LetThrough(PumpKind kind) {
+    if (kind == PumpKind::UiOnly) {
+        ++uiOnly;
+        log_.Add("pump.ui");
+    } else {
+        ++all;
+        log_.Add("pump.all");
+    }
+}
+
+std::optional<std::vector<unsigned char>> MapResources::Load(int type, int id) const {
+    auto it = items.find({type, id});
+    if (it == items.end()) return std::nullopt;
+    return it->second;
+}
+
+bool FakeSoundDevice::Play(const unsigned char* wave, std::size_t size, bool synchronous) {
+    played.emplace_back(wave, wave + size);
+    log_.Add(synchronous ? "sound.play.sync" : "sound.play.async");
+    return devices > 0;
+}
+
+std::optional<std::string> ScriptedFileChooser::Next(const char* kind, const FileRequest& request) {
+    requests.push_back(request);
+    log_.Add(std::string("files.") + kind + ":" + request.title);
+    if (answers.empty()) return std::nullopt;
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::optional<std::string> ScriptedFileChooser::Open(const FileRequest& request) { return Next("open", request); }
+std::optional<std::string> ScriptedFileChooser::Save(const FileRequest& request) { return Next("save", request); }
+
+bool ScriptedRecordEditor::Run(const std::string& caption, EditRecordBuffer& buffer) {
+    shown.push_back(buffer);
+    log_.Add("editor:" + caption);
+    if (steps.empty()) return false;
+    Step step = steps.front();
+    steps.pop_front();
+    if (step.replace) buffer = *step.replace;
+    return step.ok;
+}
+
+void RecordingMenu::SetCheck(int commandId, bool checked) {
+    checks[commandId] = checked;
+    log_.Add("menu.check:" + std::to_string(commandId) + (checked ? ":on" : ":off"));
+}
+
+}  // namespace karvelon::testing
