@@ -1,0 +1,11 @@
+#pragma once
+// The checksum of every stored game header and record: the reflected IEEE 802.3 table
+// (polynomial 0xEDB88320), but the register starts at 0, not 0xFFFFFFFF, and the result is
+// complemented. Stored files depend on the zero start: "abc" gives 0x359A672F.
+#include <cstdint>
+
+namespace karvelon {
+
+std::uint32_t Crc32(const unsigned char* bytes, std::uint16_t length);
+
+}  // namespace karvelon
