@@ -8,8 +8,8 @@
 
 namespace karvelon {
 
-struct OptionsList;
-struct PlayList;
+class OptionsList;
+class PlayList;
 class GameViewPort;
 
 struct GameState {
