@@ -61,7 +61,6 @@ public:
     Range HistorySelection, PlaysSelection;
     std::vector<std::uint16_t> Cells;
 
-    // Update and Compute of the analysis methods live in rank_methods.h.
 };
 
 }  // namespace karvelon
