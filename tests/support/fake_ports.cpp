@@ -102,4 +102,9 @@ void RecordingMenu::SetCheck(int commandId, bool checked) {
     log_.Add("menu.check:" + std::to_string(commandId) + (checked ? ":on" : ":off"));
 }
 
+void RecordingSpeech::SpeakMatchReport(int matchedNumbers, int plays) {
+    matchReports.push_back({matchedNumbers, plays});
+    log_.Add("speech.match:" + std::to_string(matchedNumbers) + ":" + std::to_string(plays));
+}
+
 }  // namespace karvelon::testing

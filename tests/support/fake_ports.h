@@ -134,6 +134,17 @@ private:
     CallLog& log_;
 };
 
+class RecordingSpeech final : public Speech {
+public:
+    explicit RecordingSpeech(CallLog& log) : log_(log) {}
+    struct MatchReport { int matchedNumbers, plays; };
+    std::vector<MatchReport> matchReports;
+    void SpeakMatchReport(int matchedNumbers, int plays) override;
+
+private:
+    CallLog& log_;
+};
+
 // All fakes together, wired into a Ports value.
 struct FakePorts {
     CallLog log;
@@ -146,8 +157,9 @@ struct FakePorts {
     ScriptedFileChooser files{log};
     ScriptedRecordEditor editor{log};
     RecordingMenu menu{log};
+    RecordingSpeech speech{log};
     Ports ports() {
-        return Ports{&prompter, &progress, &pump, &clock, &resources, &sound, &files, &editor, &menu};
+        return Ports{&prompter, &progress, &pump, &clock, &resources, &sound, &files, &editor, &menu, &speech};
     }
 };
 

@@ -10,6 +10,7 @@
 #include "core/ports/record_list.h"
 #include "core/ports/resources.h"
 #include "core/ports/sound_device.h"
+#include "core/ports/speech.h"
 
 namespace karvelon {
 
@@ -25,6 +26,7 @@ struct Ports {
     FileChooser* files = nullptr;
     RecordEditor* editor = nullptr;
     MenuPort* menu = nullptr;
+    Speech* speech = nullptr;
 };
 
 }  // namespace karvelon
