@@ -14,6 +14,7 @@ public:
     virtual void DrawRows() = 0;                 // redraw after a list change
     virtual void DrawEnabled(bool enabled) = 0;  // suspend drawing during long generation
     virtual int TopRow() const = 0;
+    virtual void SetTopRow(int row) = 0;        // first shown record is row + 1; no redraw
     virtual void SetScrollRow(int row) = 0;
     virtual bool HasSelection() const = 0;
     virtual RecordRange GetSelection() const = 0;

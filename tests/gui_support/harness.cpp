@@ -1,1 +1,0 @@
-// GUI test harness lives here.
