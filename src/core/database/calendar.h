@@ -43,10 +43,9 @@ inline int PackedYear(PackedDate date) { return ((date >> 9) & 0x7F) + 1980; }
 // Day number of a packed date.
 std::int32_t PackedDateToDayNumber(PackedDate date);
 
-// Replaces the date fields of packed with the date of dayNumber (month, day and year - 1980
-// each masked to its field; a year past 2107 wraps). Any other bits are kept.
-PackedDate PackDayNumber(PackedDate packed, std::int32_t dayNumber);
-inline PackedDate PackDayNumber(std::int32_t dayNumber) { return PackDayNumber(0, dayNumber); }
+// The packed form of a day number: month, day and year - 1980 each masked to its field, so a
+// year past 2107 wraps (2108 packs as 1980). Callers check the range when it matters.
+PackedDate PackDayNumber(std::int32_t dayNumber);
 
 // Text form of a packed date, "MM/DD/YYYY".
 std::string PackedDateText(PackedDate date);

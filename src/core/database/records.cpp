@@ -1,0 +1,370 @@
+#include "core/database/records.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "core/database/crc32.h"
+
+namespace karvelon {
+
+namespace {
+
+// Little-endian field access over a stored image.
+void Put16(unsigned char* p, std::uint16_t v) {
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+}
+void Put32(unsigned char* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+std::uint16_t Get16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t Get32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+void PutS32(unsigned char* p, std::int32_t v) { Put32(p, static_cast<std::uint32_t>(v)); }
+std::int32_t GetS32(const unsigned char* p) { return static_cast<std::int32_t>(Get32(p)); }
+
+// Where a write goes: in place at position, or appended at the end when position is -1.
+// Returns the offset, or -1 when the stream cannot get there or the end is past 32 bits.
+std::int64_t SeekForWrite(ByteStream& stream, std::int32_t position) {
+    if (position != -1) return stream.Seek(position) ? position : -1;
+    if (!stream.SeekEnd()) return -1;
+    std::int64_t end = stream.Tell();
+    return end >= 0 && end <= INT32_MAX ? end : -1;
+}
+
+// Common body of both record writes. On success the caller's Position holds the offset
+// written to; an append that fails leaves it -1, so the partial bytes at the end stay
+// unreachable and nothing later is written over or under them.
+template <std::size_t Size>
+bool WriteImage(ByteStream& stream, std::int32_t& position, unsigned char (&bytes)[Size],
+                std::size_t positionField) {
+    std::int64_t at = SeekForWrite(stream, position);
+    if (at < 0) return false;
+    // The image was made with the old position; the own-offset field must hold the real one.
+    PutS32(bytes + positionField, static_cast<std::int32_t>(at));
+    const std::size_t crcAt = Size - 4;
+    Put32(bytes + crcAt, Crc32(bytes, static_cast<std::uint16_t>(crcAt)));
+    bool wasNew = position == -1;
+    position = static_cast<std::int32_t>(at);
+    if (stream.Write(bytes, Size) == Size) return true;
+    if (wasNew) position = -1;
+    return false;
+}
+
+// Common body of both record reads: the raw image at position, or false.
+template <std::size_t Size>
+bool ReadImage(ByteStream& stream, std::int32_t position, unsigned char (&bytes)[Size]) {
+    if (position < 0) return false;
+    return stream.Seek(position) && stream.Read(bytes, Size) == Size;
+}
+
+template <std::size_t Size>
+bool CrcHolds(const unsigned char (&bytes)[Size]) {
+    return Crc32(bytes, static_cast<std::uint16_t>(Size - 4)) == Get32(bytes + Size - 4);
+}
+
+}  // namespace
+
+// ---- DataRecord ----
+
+void DataRecord::Serialize(unsigned char (&b)[StoredSize]) const {
+    Put16(b + 0, Date);
+    for (int i = 0; i < MaxPicks; ++i) b[2 + i] = static_cast<unsigned char>(Pick[i]);
+    for (int i = 0; i < MaxBonus; ++i) b[8 + i] = static_cast<unsigned char>(Bonus[i]);
+    PutS32(b + 10, Position);
+    PutS32(b + 14, PrevPosition);
+    PutS32(b + 18, NextPosition);
+    Put16(b + 22, static_cast<std::uint16_t>(Flags & ~ChangedBit));
+    Put32(b + 24, Crc32(b, 24));
+}
+
+void DataRecord::Deserialize(const unsigned char (&b)[StoredSize]) {
+    Date = Get16(b + 0);
+    for (int i = 0; i < MaxPicks; ++i) Pick[i] = static_cast<std::int8_t>(b[2 + i]);
+    for (int i = 0; i < MaxBonus; ++i) Bonus[i] = static_cast<std::int8_t>(b[8 + i]);
+    Position = GetS32(b + 10);
+    PrevPosition = GetS32(b + 14);
+    NextPosition = GetS32(b + 18);
+    Flags = Get16(b + 22);
+    Crc = Get32(b + 24);
+}
+
+bool DataRecord::Write(ByteStream& stream) {
+    unsigned char bytes[StoredSize];
+    Serialize(bytes);
+    bool written = WriteImage(stream, Position, bytes, 10);
+    Crc = Get32(bytes + 24);
+    if (written) Flags &= static_cast<std::uint16_t>(~ChangedBit);
+    return written;
+}
+
+bool DataRecord::Read(ByteStream& stream) {
+    unsigned char bytes[StoredSize];
+    std::int32_t at = Position;
+    if (!ReadImage(stream, at, bytes)) return false;
+    Deserialize(bytes);
+    Position = at;
+    return CrcHolds(bytes);
+}
+
+bool DataRecord::ReadNext(ByteStream& stream) {
+    if (NextPosition == -1) return false;
+    Position = NextPosition;
+    return Read(stream);
+}
+
+bool DataRecord::ReadPrev(ByteStream& stream) {
+    if (PrevPosition == -1) return false;
+    Position = PrevPosition;
+    return Read(stream);
+}
+
+void DataRecord::Link(DataRecord* previous, DataRecord* next) {
+    MarkChanged();
+    if (previous) {
+        PrevPosition = previous->Position;
+        previous->NextPosition = Position;
+        previous->MarkChanged();
+    } else {
+        PrevPosition = -1;
+    }
+    if (next) {
+        NextPosition = next->Position;
+        next->PrevPosition = Position;
+        next->MarkChanged();
+    } else {
+        NextPosition = -1;
+    }
+}
+
+void DataRecord::Unlink(DataRecord* previous, DataRecord* next) {
+    MarkChanged();
+    PrevPosition = -1;
+    NextPosition = -1;
+    if (previous) {
+        previous->NextPosition = -1;
+        previous->MarkChanged();
+    }
+    if (next) {
+        next->PrevPosition = -1;
+        next->MarkChanged();
+    }
+}
+
+// ---- PlayList ----
+
+PlayList::PlayList(PlayList* previous) : Prev(previous) {
+    if (previous) previous->Next = this;
+}
+
+void PlayList::Link(PlayList* previous, PlayList* next) {
+    Prev = previous;
+    Next = next;
+    if (previous) previous->Next = this;
+    if (next) next->Prev = this;
+}
+
+void PlayList::Unlink() {
+    PlayList* previous = std::exchange(Prev, nullptr);
+    PlayList* next = std::exchange(Next, nullptr);
+    if (previous) previous->Next = next;
+    if (next) next->Prev = previous;
+    DataRecord::Unlink(previous, next);
+}
+
+// ---- Options ----
+
+bool Options::IsPossibleGame() const {
+    return Picks >= 1 && Picks <= Data::MaxPicks && BonusPicks >= 0 && BonusPicks <= Data::MaxBonus &&
+           FirstNumber >= 0 && FirstNumber <= 99 && LastNumber >= 0 && LastNumber <= 99 &&
+           FirstNumber <= LastNumber;
+}
+
+// ---- OptionsRecord ----
+
+void OptionsRecord::Serialize(unsigned char (&b)[StoredSize]) const {
+    std::memcpy(b, Name, NameSize);
+    Put16(b + 81, Flags);
+    b[83] = static_cast<unsigned char>(FirstNumber);
+    b[84] = static_cast<unsigned char>(LastNumber);
+    b[85] = static_cast<unsigned char>(Picks);
+    b[86] = static_cast<unsigned char>(BonusPicks);
+    for (int i = 0; i < Positions; ++i) Put16(b + 87 + 2 * i, UpperLimit[i]);
+    for (int i = 0; i < Positions; ++i) Put16(b + 103 + 2 * i, LowerLimit[i]);
+    PutS32(b + 119, Position);
+    PutS32(b + 123, PrevPosition);
+    PutS32(b + 127, NextPosition);
+    PutS32(b + 131, FirstHistory);
+    PutS32(b + 135, FirstPlay);
+    PutS32(b + 139, HistoryTop);
+    PutS32(b + 143, PlaysTop);
+    PutS32(b + 147, SavedHistoryCount);
+    PutS32(b + 151, SavedPlaysCount);
+    Put16(b + 155, GraphStart);
+    b[157] = static_cast<unsigned char>(Changed & ~ChangedBit);
+    b[158] = Reserved;
+    Put32(b + 159, Crc32(b, 159));
+}
+
+void OptionsRecord::Deserialize(const unsigned char (&b)[StoredSize]) {
+    std::memcpy(Name, b, NameSize);
+    Name[NameSize - 1] = '\0';
+    Flags = Get16(b + 81);
+    FirstNumber = static_cast<std::int8_t>(b[83]);
+    LastNumber = static_cast<std::int8_t>(b[84]);
+    Picks = static_cast<std::int8_t>(b[85]);
+    BonusPicks = static_cast<std::int8_t>(b[86]);
+    for (int i = 0; i < Positions; ++i) UpperLimit[i] = Get16(b + 87 + 2 * i);
+    for (int i = 0; i < Positions; ++i) LowerLimit[i] = Get16(b + 103 + 2 * i);
+    Position = GetS32(b + 119);
+    PrevPosition = GetS32(b + 123);
+    NextPosition = GetS32(b + 127);
+    FirstHistory = GetS32(b + 131);
+    FirstPlay = GetS32(b + 135);
+    HistoryTop = GetS32(b + 139);
+    PlaysTop = GetS32(b + 143);
+    SavedHistoryCount = GetS32(b + 147);
+    SavedPlaysCount = GetS32(b + 151);
+    GraphStart = Get16(b + 155);
+    Changed = b[157];
+    Reserved = b[158];
+    Crc = Get32(b + 159);
+}
+
+bool OptionsRecord::Write(ByteStream& stream) {
+    unsigned char bytes[StoredSize];
+    Serialize(bytes);
+    bool written = WriteImage(stream, Position, bytes, 119);
+    Crc = Get32(bytes + 159);
+    if (written) Changed &= static_cast<std::uint8_t>(~ChangedBit);
+    return written;
+}
+
+bool OptionsRecord::Read(ByteStream& stream) {
+    unsigned char bytes[StoredSize];
+    std::int32_t at = Position;
+    if (!ReadImage(stream, at, bytes)) return false;
+    Deserialize(bytes);
+    Position = at;
+    // A checksum can hold over a definition no game can have; such a header is as damaged.
+    return CrcHolds(bytes) && IsPossibleGame();
+}
+
+bool OptionsRecord::ReadNext(ByteStream& stream) {
+    if (NextPosition == -1) return false;
+    Position = NextPosition;
+    return Read(stream);
+}
+
+bool OptionsRecord::ReadPrev(ByteStream& stream) {
+    if (PrevPosition == -1) return false;
+    Position = PrevPosition;
+    return Read(stream);
+}
+
+void OptionsRecord::Link(OptionsRecord* previous, OptionsRecord* next) {
+    MarkChanged();
+    if (previous) {
+        PrevPosition = previous->Position;
+        previous->NextPosition = Position;
+        previous->MarkChanged();
+    } else {
+        PrevPosition = -1;
+    }
+    if (next) {
+        NextPosition = next->Position;
+        next->PrevPosition = Position;
+        next->MarkChanged();
+    } else {
+        NextPosition = -1;
+    }
+}
+
+void OptionsRecord::Unlink(OptionsRecord* previous, OptionsRecord* next) {
+    MarkChanged();
+    PrevPosition = -1;
+    NextPosition = -1;
+    if (previous) {
+        previous->NextPosition = -1;
+        previous->MarkChanged();
+    }
+    if (next) {
+        next->PrevPosition = -1;
+        next->MarkChanged();
+    }
+}
+
+// ---- OptionsList ----
+
+OptionsList::OptionsList(OptionsList* previous, OptionsList* next) {
+    PrevPosition = previous ? previous->Position : -1;
+    NextPosition = next ? next->Position : -1;
+    Link(previous, next);
+}
+
+OptionsList::~OptionsList() = default;
+
+bool OptionsList::Read(ByteStream& stream) {
+    Ranks.reset();
+    if (!OptionsRecord::Read(stream)) return false;
+    // The block has no checksum of its own: it must at least be the block this header's game
+    // would have, or the file is damaged.
+    try {
+        auto table = std::make_unique<RankTable>(stream);
+        if (!table->HasCells() || !table->ConsistentWith(FirstNumber, LastNumber, Picks, BonusPicks)) return false;
+        Ranks = std::move(table);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+bool OptionsList::Write(ByteStream& stream) {
+    // A header is appended only with its block right behind it; without a table it would
+    // leave a header with no block in the file's layout.
+    bool appending = Position == -1;
+    if (appending && !Ranks) return false;
+    if (!OptionsRecord::Write(stream)) return false;
+    if (!Ranks) return false;
+    if (!appending && Ranks->Changed == 0) return true;
+    if (Ranks->Write(stream)) return true;
+    if (appending) {
+        // The block did not make it: forget the append, so the next save appends both anew
+        // rather than leave something else to be appended over the missing block.
+        Position = -1;
+        MarkChanged();
+    }
+    return false;
+}
+
+bool OptionsList::IsChanged() const { return IsHeaderChanged() || (Ranks && Ranks->Changed != 0); }
+
+void OptionsList::Link(OptionsList* previous, OptionsList* next) {
+    Prev = previous;
+    Next = next;
+    if (previous) previous->Next = this;
+    if (next) next->Prev = this;
+}
+
+void OptionsList::Unlink() {
+    OptionsList* previous = std::exchange(Prev, nullptr);
+    OptionsList* next = std::exchange(Next, nullptr);
+    if (previous) previous->Next = next;
+    if (next) next->Prev = previous;
+}
+
+// ---- SortPicks ----
+
+void SortPicks(Data& record, const Options& game) {
+    if (game.Flags & RepeatForEachPick) return;
+    int picks = std::clamp<int>(game.Picks, 0, Data::MaxPicks);
+    for (int i = picks - 1; i >= 1; --i)
+        for (int j = 0; j < i; ++j)
+            if (record.Pick[j] > record.Pick[i]) std::swap(record.Pick[j], record.Pick[i]);
+}
+
+}  // namespace karvelon
