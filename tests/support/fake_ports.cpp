@@ -44,6 +44,11 @@ void FakeProgress::Open(const std::string& caption) {
     log_.Add("progress.open:" + caption);
 }
 
+void FakeProgress::SetCaption(const std::string& caption) {
+    captions.push_back(caption);
+    log_.Add("progress.caption:" + caption);
+}
+
 void FakeProgress::SetPercent(int percent) {
     percents.push_back(percent);
 }

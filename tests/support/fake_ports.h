@@ -46,6 +46,7 @@ public:
     std::vector<int> percents;
     bool open = false;
     void Open(const std::string& caption) override;
+    void SetCaption(const std::string& caption) override;
     void SetPercent(int percent) override;
     void Close() override;
 

@@ -2,6 +2,7 @@
 // Every port core code may use, gathered so an operation can take them as one argument.
 #include "core/ports/clock.h"
 #include "core/ports/file_chooser.h"
+#include "core/ports/game_dialogs.h"
 #include "core/ports/game_view_port.h"
 #include "core/ports/progress.h"
 #include "core/ports/prompter.h"
@@ -27,6 +28,8 @@ struct Ports {
     RecordEditor* editor = nullptr;
     MenuPort* menu = nullptr;
     Speech* speech = nullptr;
+    GameDialogs* games = nullptr;
+    MainFramePort* frame = nullptr;
 };
 
 }  // namespace karvelon

@@ -8,6 +8,8 @@ class Progress {
 public:
     virtual ~Progress() = default;
     virtual void Open(const std::string& caption) = 0;
+    // Names the next stage of the same operation; the gauge keeps its value.
+    virtual void SetCaption(const std::string& caption) = 0;
     // Percent is clamped to 0..100 by the window.
     virtual void SetPercent(int percent) = 0;
     virtual void Close() = 0;
