@@ -1,0 +1,185 @@
+#include "core/database/record_insertion.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "core/database/records.h"
+#include "core/ports/record_list.h"
+
+namespace karvelon {
+
+namespace {
+
+struct NumberPlaces {
+    int picks;
+    int bonus;
+    int count() const { return picks + bonus; }
+};
+
+// The game's pick and bonus counts, kept within the record's arrays (an undefined game has -1).
+NumberPlaces PlacesOf(const Options& game) {
+    return {std::clamp<int>(game.Picks, 0, Data::MaxPicks), std::clamp<int>(game.BonusPicks, 0, Data::MaxBonus)};
+}
+
+// Number position k: the picks first, then the bonus numbers.
+int NumberAt(const Data& record, int k, const NumberPlaces& places) {
+    return k < places.picks ? record.Pick[k] : record.Bonus[k - places.picks];
+}
+
+// Negative when a sorts before b, 0 when they are equal, positive when after.
+int CompareRecords(const Data& a, const Data& b, const NumberPlaces& places) {
+    const int byDate = DateOrderKey(a.Date) - DateOrderKey(b.Date);
+    if (byDate != 0) return byDate;
+    for (int k = 0; k < places.picks; ++k)
+        if (a.Pick[k] != b.Pick[k]) return a.Pick[k] - b.Pick[k];
+    for (int k = 0; k < places.bonus; ++k)
+        if (a.Bonus[k] != b.Bonus[k]) return a.Bonus[k] - b.Bonus[k];
+    return 0;
+}
+
+// Plays by matched count, the best count and how many plays reached it.
+struct MatchTally {
+    int histogram[Options::Positions + 1] = {};
+    int best = 0;
+    int bestCount = 0;
+};
+
+// Matches one play of the drawing's date: equal numbers at the same position first, then each
+// remaining play number against the first unused drawing number of the same value. Each number
+// of either side counts at most once; a pick may match a bonus number.
+void MatchPlay(PlayList& play, const Data& drawing, const NumberPlaces& places, MatchTally& tally) {
+    const int n = places.count();
+    unsigned playMatched = 0;
+    unsigned drawingUsed = 0;
+    int count = 0;
+    for (int k = 0; k < n; ++k) {
+        if (NumberAt(play, k, places) == NumberAt(drawing, k, places)) {
+            playMatched |= 1u << k;
+            drawingUsed |= 1u << k;
+            ++count;
+        }
+    }
+    for (int k = 0; k < n; ++k) {
+        if (playMatched & (1u << k)) continue;
+        for (int j = 0; j < n; ++j) {
+            if (drawingUsed & (1u << j)) continue;
+            if (NumberAt(play, k, places) == NumberAt(drawing, j, places)) {
+                playMatched |= 1u << k;
+                drawingUsed |= 1u << j;
+                ++count;
+                break;
+            }
+        }
+    }
+    if (count > tally.best) {
+        tally.best = count;
+        tally.bestCount = 1;
+    } else if (count == tally.best) {
+        ++tally.bestCount;
+    }
+    ++tally.histogram[count];
+    play.Flags = static_cast<std::uint16_t>((play.Flags & ~DataRecord::MatchedMask) | (playMatched << 1) |
+                                            DataRecord::ChangedBit);
+}
+
+std::string MatchReportText(const MatchTally& tally) {
+    std::string text = "You have matched\n";
+    for (int k = Options::Positions; k >= 1; --k) {
+        if (tally.histogram[k] == 0) continue;
+        char line[64];
+        std::snprintf(line, sizeof line, "%d %s %d %s\n", k, k == 1 ? "pick in" : "picks in", tally.histogram[k],
+                      tally.histogram[k] == 1 ? "play..." : "plays...");
+        text += line;
+    }
+    return text;
+}
+
+void MatchPlays(GameState& state, const Ports& ports, const Data& drawing, const NumberPlaces& places,
+                const PlayDateIndex* playIndex) {
+    MatchTally tally;
+    const std::uint16_t key = DateOrderKey(drawing.Date);
+    if (playIndex != nullptr && playIndex->Fits(state)) {
+        playIndex->ForEachPlayOf(key, [&](PlayList& play) { MatchPlay(play, drawing, places, tally); });
+    } else {
+        for (PlayList* play = state.PlaysTail; play != nullptr; play = play->Prev) {
+            const std::uint16_t playKey = DateOrderKey(play->Date);
+            if (playKey > key) continue;
+            if (playKey < key) break;
+            MatchPlay(*play, drawing, places, tally);
+        }
+    }
+    if (tally.best == 0) return;
+    if (ports.speech != nullptr) ports.speech->SpeakMatchReport(tally.best, tally.bestCount);
+    if (ports.prompter != nullptr) ports.prompter->Message("Karvelon...", MatchReportText(tally));
+}
+
+}  // namespace
+
+PlayDateIndex::PlayDateIndex(const GameState& state)
+    : head_(state.PlaysHead), tail_(state.PlaysTail), count_(state.PlaysCount) {
+    std::uint16_t lowest = 0xFFFF;
+    std::int32_t fromTail = 0;
+    for (PlayList* play = state.PlaysTail; play != nullptr; play = play->Prev, ++fromTail) {
+        const std::uint16_t key = DateOrderKey(play->Date);
+        lowest = std::min(lowest, key);
+        lowestFromTail_.push_back(lowest);
+        byDate_.push_back({key, fromTail, play});
+    }
+    std::sort(byDate_.begin(), byDate_.end(), [](const Entry& a, const Entry& b) {
+        return a.key != b.key ? a.key < b.key : a.fromTail < b.fromTail;
+    });
+}
+
+bool PlayDateIndex::Fits(const GameState& state) const {
+    return state.PlaysHead == head_ && state.PlaysTail == tail_ && state.PlaysCount == count_;
+}
+
+void InsertRecord(GameState& state, const Ports& ports, RecordListPort* table, PlayList* node, bool toPlays,
+                  const PlayDateIndex* playIndex) {
+    if (node == nullptr || state.CurrentGame == nullptr) return;
+    const Options& game = *state.CurrentGame;
+    const NumberPlaces places = PlacesOf(game);
+
+    SortPicks(*node, game);
+    const bool intoPlays = toPlays || state.ShowingHistory == 0;
+    if (!intoPlays && !state.AppendOnly) MatchPlays(state, ports, *node, places, playIndex);
+
+    PlayList*& head = intoPlays ? state.PlaysHead : state.HistoryHead;
+    PlayList*& tail = intoPlays ? state.PlaysTail : state.HistoryTail;
+    bool redraw = true;
+    if (tail == nullptr) {
+        node->Link(nullptr, nullptr);
+        head = tail = node;
+        redraw = false;
+    } else if (state.AppendOnly) {
+        node->Link(tail, nullptr);
+        tail = node;
+    } else {
+        // From the latest record back: a record dated the same day with the same numbers
+        // stops the walk, so the new one goes after its twin.
+        PlayList* before = tail;
+        while (before != nullptr && CompareRecords(*before, *node, places) > 0) before = before->Prev;
+        if (before == nullptr) {
+            node->Link(nullptr, head);
+            head = node;
+        } else {
+            PlayList* after = before->Next;
+            node->Link(before, after);
+            if (after == nullptr) {
+                tail = node;
+                redraw = false;
+            }
+        }
+    }
+    if (redraw && table != nullptr) table->DrawRows();
+}
+
+PlayList* NthRecord(PlayList* head, std::int32_t n) {
+    if (n < 1) return nullptr;
+    PlayList* node = head;
+    for (std::int32_t i = 1; i < n && node != nullptr; ++i) node = node->Next;
+    return node;
+}
+
+}  // namespace karvelon

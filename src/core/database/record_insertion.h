@@ -1,0 +1,82 @@
+#pragma once
+// The one road by which a new or changed record enters a record list, the match of a new
+// drawing against the user's plays of its date, and lookup by list position.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "core/database/calendar.h"
+#include "core/database/game_state.h"
+#include "core/ports/ports.h"
+
+namespace karvelon {
+
+class PlayList;
+class RecordListPort;
+
+// The order of dates in a record list: year, then month, then day, as stored in the packed date.
+inline std::uint16_t DateOrderKey(PackedDate date) {
+    return static_cast<std::uint16_t>((date & 0xFE00) | ((date & 0x000F) << 5) | ((date >> 4) & 0x1F));
+}
+
+// An index of the play list by date for a run of drawing insertions, so that each match skips
+// the plays of other dates instead of walking past them. Inserting drawings leaves the play
+// list as it is, so one index serves the whole run; after any change to the play list it no
+// longer fits (InsertRecord then walks the list as if it had none). The plays it reaches are
+// exactly those the walk from the tail reaches, whatever order the list is in.
+class PlayDateIndex {
+public:
+    explicit PlayDateIndex(const GameState& state);
+
+    // True while the play list has the head, tail and count it had when indexed.
+    bool Fits(const GameState& state) const;
+
+    // The plays of the date key that the walk from the tail meets before the first play of an
+    // earlier date.
+    template <typename Visit>
+    void ForEachPlayOf(std::uint16_t dateKey, Visit visit) const;
+
+private:
+    struct Entry {
+        std::uint16_t key;
+        std::int32_t fromTail;  // 0 for the tail
+        PlayList* play;
+    };
+    std::vector<Entry> byDate_;                 // by key, then nearest the tail first
+    std::vector<std::uint16_t> lowestFromTail_;  // lowest key among the plays 0..i from the tail
+    const PlayList* head_;
+    const PlayList* tail_;
+    std::int32_t count_;
+};
+
+// Puts node, which is in no list, into the play list when toPlays is set or the plays are shown
+// (ShowingHistory 0), else into the winning numbers. The picks are sorted first (unless the
+// game lets numbers repeat). While AppendOnly is set the node goes after the tail; otherwise
+// it goes in date order, then by picks, then by bonus numbers, after any equal record.
+// A drawing going into the shown winning numbers while AppendOnly is clear is first matched
+// against the plays of its date: each such play gets its matched mask (0 when nothing
+// matched) and its changed bit, and when any number matched the report is spoken
+// (ports.speech) and then shown ("You have matched", ports.prompter).
+// The table (may be null) is redrawn unless the node became the only record or the new tail.
+// Requires state.CurrentGame. The counts are the caller's to keep. playIndex, when given and
+// still fitting, speeds up the match.
+void InsertRecord(GameState& state, const Ports& ports, RecordListPort* table, PlayList* node,
+                  bool toPlays = false, const PlayDateIndex* playIndex = nullptr);
+
+// The node at 1-based position n counted from head along Next; null when n < 1 or the list is
+// shorter than n.
+PlayList* NthRecord(PlayList* head, std::int32_t n);
+
+template <typename Visit>
+void PlayDateIndex::ForEachPlayOf(std::uint16_t dateKey, Visit visit) const {
+    // The walk stops at the first play (from the tail) with an earlier date; the lowest key so
+    // far falls below dateKey exactly there.
+    auto stopAt = std::partition_point(lowestFromTail_.begin(), lowestFromTail_.end(),
+                                       [dateKey](std::uint16_t lowest) { return lowest >= dateKey; });
+    const std::int32_t stop = static_cast<std::int32_t>(stopAt - lowestFromTail_.begin());
+    auto it = std::lower_bound(byDate_.begin(), byDate_.end(), dateKey,
+                               [](const Entry& e, std::uint16_t key) { return e.key < key; });
+    for (; it != byDate_.end() && it->key == dateKey && it->fromTail < stop; ++it) visit(*it->play);
+}
+
+}  // namespace karvelon
