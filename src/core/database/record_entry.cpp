@@ -1,0 +1,96 @@
+#include "core/database/record_entry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <string>
+
+#include "core/database/calendar.h"
+#include "core/database/records.h"
+#include "core/ports/record_editor.h"
+
+namespace karvelon {
+
+namespace {
+
+// EditRecordBuffer::numbers holds bonus 1, bonus 2, then picks 1 to 6.
+constexpr int FirstPickText = Data::MaxBonus;
+
+int PicksOf(const Options& game) { return std::clamp<int>(game.Picks, 0, Data::MaxPicks); }
+int BonusOf(const Options& game) { return std::clamp<int>(game.BonusPicks, 0, Data::MaxBonus); }
+
+// The decimal value of a number field; 0 for an empty text. The editor's range check has
+// passed, so anything else unreadable counts as 0 too rather than as a guess.
+std::int8_t NumberFromText(const std::string& text) {
+    std::size_t begin = 0;
+    while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data() + begin, text.data() + text.size(), value);
+    (void)end;
+    if (error != std::errc()) return 0;
+    return static_cast<std::int8_t>(value);
+}
+
+bool RunEntry(const GameState& state, const Ports& ports, Data& record, EditRecordBuffer& buffer) {
+    if (ports.editor == nullptr) return false;
+    const Options& game = *state.CurrentGame;
+    std::int32_t day = 0;
+    for (;;) {
+        if (!ports.editor->Run(RecordEditorCaption, buffer)) return false;
+        day = DateTextToDayNumber(buffer.date);
+        if (IsStorablePlayDate(day, game.Flags & PlayDaysMask)) break;
+        if (ports.prompter != nullptr) ports.prompter->Message("Karvelon...", NotAPlayDateText);
+    }
+    record.Date = PackDayNumber(day);
+    for (int k = 0; k < PicksOf(game); ++k) record.Pick[k] = NumberFromText(buffer.numbers[FirstPickText + k]);
+    for (int k = 0; k < BonusOf(game); ++k) record.Bonus[k] = NumberFromText(buffer.numbers[k]);
+    return true;
+}
+
+}  // namespace
+
+bool IsStorablePlayDate(std::int32_t dayNumber, std::uint16_t playDays) {
+    if ((PlayDayBit(dayNumber) & playDays) == 0) return false;
+    const int year = DayNumberToYear(dayNumber);
+    return year >= FirstStorableYear && year <= LastStorableYear;
+}
+
+std::int32_t DefaultDrawDate(const GameState& state, const Clock& clock) {
+    const std::uint16_t playDays = state.CurrentGame->Flags & PlayDaysMask;
+    std::int32_t start;
+    int step;
+    if (state.HistoryTail == nullptr) {
+        const CalendarDate today = clock.Today();
+        start = DayNumber(static_cast<std::int16_t>(today.month), static_cast<std::int16_t>(today.day),
+                          static_cast<std::int16_t>(today.year));
+        step = -1;
+    } else {
+        start = PackedDateToDayNumber(state.HistoryTail->Date) + 1;
+        step = 1;
+    }
+    // Seven days hold every weekday once.
+    for (int i = 0; i < 7; ++i) {
+        const std::int32_t day = start + i * step;
+        if (PlayDayBit(day) & playDays) return day;
+    }
+    return start;
+}
+
+bool EditDataRecord(const GameState& state, const Ports& ports, Data& record) {
+    const Options& game = *state.CurrentGame;
+    EditRecordBuffer buffer;
+    for (int k = 0; k < PicksOf(game); ++k) buffer.numbers[FirstPickText + k] = std::to_string(record.Pick[k]);
+    for (int k = 0; k < BonusOf(game); ++k) buffer.numbers[k] = std::to_string(record.Bonus[k]);
+    buffer.date = PackedDateText(record.Date);
+    return RunEntry(state, ports, record, buffer);
+}
+
+bool EnterNewDataRecord(const GameState& state, const Ports& ports, Data& record) {
+    if (ports.clock == nullptr) return false;
+    EditRecordBuffer buffer;
+    const std::int32_t day = DefaultDrawDate(state, *ports.clock);
+    buffer.date = DateText(DayNumberToMonth(day), DayNumberToDay(day), DayNumberToYear(day));
+    return RunEntry(state, ports, record, buffer);
+}
+
+}  // namespace karvelon
