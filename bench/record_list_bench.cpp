@@ -1,0 +1,119 @@
+// The record list's redraw over a long play list: the work of one drawing (finding the first
+// shown record and formatting 25 rows) at the top, the middle and the end of 1,000,000 plays,
+// and a scroll through the whole list by the thumb (301 positions) and by the keyboard at its
+// end. "Scattered" links the same nodes in an order unrelated to where they lie in memory, as
+// sorted insertion of many plays of one date can leave them: the worst case for the walk.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "core/database/game_state.h"
+#include "core/database/records.h"
+#include "core/view/record_list_model.h"
+#include "core/view/record_list_rows.h"
+
+namespace {
+
+using namespace karvelon;
+
+constexpr std::int32_t kPlays = 1'000'000;
+
+struct PlayFixture {
+    GameState state;
+
+    explicit PlayFixture(bool scattered) {
+        state.GameList = state.CurrentGame = new OptionsList(nullptr, nullptr);
+        state.CurrentGame->FirstNumber = 1;
+        state.CurrentGame->LastNumber = 49;
+        state.CurrentGame->Picks = 6;
+        state.CurrentGame->BonusPicks = 2;
+        std::vector<PlayList*> nodes;
+        nodes.reserve(kPlays);
+        for (std::int32_t i = 0; i < kPlays; ++i) {
+            auto* node = new PlayList();
+            node->Date = static_cast<std::uint16_t>((44 << 9) | (1 + i % 28) << 4 | (1 + i % 12));
+            for (int k = 0; k < 6; ++k) node->Pick[k] = static_cast<std::int8_t>(1 + (i + 7 * k) % 49);
+            node->Bonus[0] = 3;
+            node->Bonus[1] = 17;
+            node->Flags = static_cast<std::uint16_t>((i % 7) << 1);
+            nodes.push_back(node);
+        }
+        if (scattered) std::shuffle(nodes.begin(), nodes.end(), std::mt19937(7));
+        for (std::int32_t i = 0; i < kPlays; ++i) {
+            nodes[i]->Prev = i > 0 ? nodes[i - 1] : nullptr;
+            nodes[i]->Next = i + 1 < kPlays ? nodes[i + 1] : nullptr;
+        }
+        state.PlaysHead = nodes.front();
+        state.PlaysTail = nodes.back();
+        state.PlaysCount = kPlays;
+        state.ShowingHistory = 0;
+    }
+};
+
+PlayFixture& Plays(bool scattered) {
+    static PlayFixture ordered(false);
+    if (!scattered) return ordered;
+    static PlayFixture shuffled(true);
+    return shuffled;
+}
+
+// One redraw with the first shown record at range(0) per mille of the list.
+void RedrawRows(benchmark::State& bench, bool scattered) {
+    PlayFixture& plays = Plays(scattered);
+    RecordListModel model;
+    RecordListRows rows;
+    const std::int32_t top = static_cast<std::int32_t>(std::int64_t{kPlays - 25} * bench.range(0) / 1000);
+    for (auto _ : bench) {
+        model.TopRow = top;
+        BuildRecordListRows(model, plays.state, true, rows);
+        benchmark::DoNotOptimize(rows);
+    }
+    bench.SetLabel("top row " + std::to_string(top));
+}
+
+void BM_RedrawRows(benchmark::State& bench) { RedrawRows(bench, false); }
+void BM_RedrawRowsScattered(benchmark::State& bench) { RedrawRows(bench, true); }
+BENCHMARK(BM_RedrawRows)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawRowsScattered)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Dragging the thumb from the top to the bottom: every position redraws.
+void ThumbScroll(benchmark::State& bench, bool scattered) {
+    PlayFixture& plays = Plays(scattered);
+    RecordListModel model;
+    RecordListRows rows;
+    for (auto _ : bench) {
+        for (std::int32_t pos = 0; pos <= kRecordListScrollRange; ++pos) {
+            model.Scroll(RecordListScroll::Thumb, pos, kPlays);
+            BuildRecordListRows(model, plays.state, true, rows);
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+    bench.counters["redraws_per_s"] = benchmark::Counter(
+        static_cast<double>(kRecordListScrollRange + 1), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_ThumbScrollThroughPlays(benchmark::State& bench) { ThumbScroll(bench, false); }
+void BM_ThumbScrollThroughPlaysScattered(benchmark::State& bench) { ThumbScroll(bench, true); }
+BENCHMARK(BM_ThumbScrollThroughPlays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThumbScrollThroughPlaysScattered)->Unit(benchmark::kMillisecond);
+
+// Holding Down at the end of the list: one key step and its redraw.
+void BM_KeyDownAtTheEnd(benchmark::State& bench) {
+    PlayFixture& plays = Plays(false);
+    RecordListModel model;
+    RecordListRows rows;
+    for (auto _ : bench) {
+        model.TopRow = kPlays - 60;
+        model.CursorRow = kPlays - 35;
+        model.KeyDown(RecordListKey::Down, false, false, kPlays);
+        BuildRecordListRows(model, plays.state, true, rows);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_KeyDownAtTheEnd)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "core/view/record_list_rows.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/database/calendar.h"
+#include "core/database/record_insertion.h"
+#include "core/database/records.h"
+
+namespace karvelon {
+
+PlayList* ShownListHead(const GameState& state) {
+    return state.ShowingHistory ? state.HistoryHead : state.PlaysHead;
+}
+
+std::int32_t ShownListCount(const GameState& state) {
+    return state.ShowingHistory ? state.HistoryCount : state.PlaysCount;
+}
+
+void BuildRecordListRows(RecordListModel& model, const GameState& state, bool cursorBox,
+                         RecordListRows& rows) {
+    const std::int32_t count = ShownListCount(state);
+    model.ClampTopRow(count);
+
+    int picks = 0;
+    int bonus = 0;
+    if (state.CurrentGame != nullptr) {
+        picks = std::clamp<int>(state.CurrentGame->Picks, 0, Data::MaxPicks);
+        bonus = std::clamp<int>(state.CurrentGame->BonusPicks, 0, Data::MaxBonus);
+    }
+    const bool playsShown = !state.ShowingHistory;
+    const PlayList* node = NthRecord(ShownListHead(state), model.TopRow + 1);
+
+    for (int i = 0; i < kRecordListDataRows; ++i) {
+        RecordListRow& row = rows[i];
+        row = RecordListRow{};
+        row.Record = model.TopRow + i + 1;
+        row.Selected = model.IsSelected(row.Record, count);
+        row.CursorBox = cursorBox && row.Record == model.CursorRow;
+        if (node == nullptr) continue;
+
+        // Mask bit j (Flags bit j + 1) is the play's number at position j: picks, then bonus.
+        const unsigned mask = (node->Flags & DataRecord::MatchedMask) >> 1;
+        if (playsShown) {
+            for (int k = 0; k < picks; ++k) row.Numbers[k].Matched = (mask >> k) & 1u;
+            for (int b = 0; b < bonus; ++b)
+                row.Numbers[Data::MaxPicks + b].Matched = (mask >> (picks + b)) & 1u;
+        }
+        if (count != 0) {
+            row.ShowsRecord = true;
+            std::snprintf(row.RecordText, sizeof row.RecordText, "%ld", static_cast<long>(row.Record));
+            std::snprintf(row.DateText, sizeof row.DateText, "%02d/%02d/%04d", PackedMonth(node->Date),
+                          PackedDay(node->Date), PackedYear(node->Date));
+            for (int k = 0; k < picks; ++k)
+                std::snprintf(row.Numbers[k].Text, sizeof row.Numbers[k].Text, "%02d", node->Pick[k]);
+            for (int b = 0; b < bonus; ++b) {
+                RecordListCell& cell = row.Numbers[Data::MaxPicks + b];
+                std::snprintf(cell.Text, sizeof cell.Text, "%02d", node->Bonus[b]);
+            }
+        }
+        node = node->Next;
+    }
+}
+
+}  // namespace karvelon
