@@ -5,7 +5,15 @@
 
 namespace karvelon {
 
-enum ResourceType : int { ResourceWave = 2000, ResourceLogo = 2005 };
+// Cursor, bitmap and icon keep the classic resource-type numbers. A dialog's picture control
+// with id n shows the bitmap with id n + 1000.
+enum ResourceType : int {
+    ResourceCursor = 1,   // .cur image with its hot spot
+    ResourceBitmap = 2,   // PNG with transparency
+    ResourceIcon = 3,     // PNG
+    ResourceWave = 2000,  // RIFF WAVE
+    ResourceLogo = 2005   // BMP file image
+};
 
 class Resources {
 public:
