@@ -122,7 +122,7 @@ TEST(RankTableTest, LargeTableRoundTrips) {
 }
 
 TEST(RankTableTest, FailedWriteKeepsChangedSet) {
-    for (std::size_t limit : {0u, 100u, 443u}) {
+    for (std::size_t limit : {1u, 100u, 443u}) {
         RankTable table = SmallTable();
         MemoryStream stream;
         stream.SetWriteLimit(limit);
