@@ -1,14 +1,514 @@
 #include "gui/app/karvelon_app.h"
 
-#include <wx/frame.h>
+#include <exception>
+#include <new>
+#include <string>
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/printdlg.h>
+
+#include "core/app/command_ids.h"
+#include "core/app/command_table.h"
+#include "core/app/shut_down.h"
+#include "core/database/database_file.h"
+#include "core/database/game_state.h"
+#include "core/database/records.h"
+#include "gui/app/about_box.h"
+#include "gui/app/logo_client.h"
+#include "gui/app/program_ports.h"
 
 namespace karvelon::gui {
 
+namespace c = commands;
+
+namespace {
+
+constexpr const char* kOutOfMemoryText =
+    "There is not enough free system memory or resources to complete this operation.";
+
+wxImage LoadImage(const Resources& resources, int type, int id, wxBitmapType format) {
+    const auto bytes = resources.Load(type, id);
+    wxImage image;
+    if (!bytes || bytes->empty()) return image;
+    wxMemoryInputStream stream(bytes->data(), bytes->size());
+    image.LoadFile(stream, format);
+    return image;
+}
+
+// The help-mode cursor with its own hot spot; invalid when the resource is missing.
+wxCursor LoadHelpCursor(const Resources& resources, int id) {
+    const wxImage image = LoadImage(resources, ResourceCursor, id, wxBITMAP_TYPE_CUR);
+    return image.IsOk() ? wxCursor(image) : wxCursor();
+}
+
+wxIcon LoadIcon(const Resources& resources, int id) {
+    const wxImage image = LoadImage(resources, ResourceIcon, id, wxBITMAP_TYPE_PNG);
+    wxIcon icon;
+    if (image.IsOk()) icon.CopyFromBitmap(wxBitmap(image));
+    return icon;
+}
+
+// Captions and game names are stored as Windows-1252 bytes.
+wxString FromStored(const std::string& text) { return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1252)); }
+
+}  // namespace
+
+KarvelonApp::KarvelonApp() {
+    // Where the desktop asks before it ends the session, the answer is the close test.
+    Bind(wxEVT_QUERY_END_SESSION, [this](wxCloseEvent& event) {
+        if (event.CanVeto() && !CanClose()) event.Veto();
+    });
+
+    // Printer choice shared by Printer Setup and the list printouts: no selection or page range
+    // choices, one page, one copy.
+    printData_.EnableSelection(false);
+    printData_.EnablePageNumbers(false);
+    printData_.SetFromPage(1);
+    printData_.SetToPage(1);
+    printData_.SetMinPage(1);
+    printData_.SetMaxPage(1);
+    printData_.SetNoCopies(1);
+
+    handlers_ = {
+        {c::FileNew, &KarvelonApp::CmFileNew},
+        {c::FileOpen, &KarvelonApp::CmFileOpen},
+        {c::FileClose, &KarvelonApp::CmFileClose},
+        {c::FileSave, &KarvelonApp::CmFileSave},
+        {c::FileSaveAs, &KarvelonApp::CmFileSaveAs},
+        {c::FileRebuild, &KarvelonApp::CmFileRebuild},
+        {c::FilePrintGraph, &KarvelonApp::CmFilePrintGraph},
+        {c::FilePrintHistory, &KarvelonApp::CmFilePrintHistory},
+        {c::FilePrintPlays, &KarvelonApp::CmFilePrintPlays},
+        {c::FilePrinterSetup, &KarvelonApp::CmFilePrinterSetup},
+        {c::Exit, &KarvelonApp::CmExit},
+        {c::EditInsert, &KarvelonApp::CmEditInsert},
+        {c::EditDelete, &KarvelonApp::CmEditDelete},
+        {c::EditEdit, &KarvelonApp::CmEditEdit},
+        {c::EditSelect, &KarvelonApp::CmEditSelect},
+        {c::EditFilterPlays, &KarvelonApp::CmEditFilterPlays},
+        {c::EditFindMissingDates, &KarvelonApp::CmFindMissingDates},
+        {c::EditRecalculate, &KarvelonApp::CmEditRecalculate},
+        {c::GameNew, &KarvelonApp::CmGameNew},
+        {c::GameEdit, &KarvelonApp::CmGameEdit},
+        {c::GameDelete, &KarvelonApp::CmGameDelete},
+        {c::GameView, &KarvelonApp::CmGameView},
+        {c::GameSelect, &KarvelonApp::CmGameSelect},
+        {c::ImportAscii, &KarvelonApp::CmImportAscii},
+        {c::ImportVarnhold, &KarvelonApp::CmImportVarnhold},
+        {c::ImportQuellstone, &KarvelonApp::CmImportQuellstone},
+        {c::ExportAscii, &KarvelonApp::CmExportAscii},
+        {c::OptionsAging, &KarvelonApp::CmOptionsAging},
+        {c::OptionsDelta, &KarvelonApp::CmOptionsDelta},
+        {c::OptionsFrequency, &KarvelonApp::CmOptionsFrequency},
+        {c::OptionsTrend, &KarvelonApp::CmOptionsTrend},
+        {c::OptionsPick1 + 0, &KarvelonApp::CmOptionsPick1},
+        {c::OptionsPick1 + 1, &KarvelonApp::CmOptionsPick2},
+        {c::OptionsPick1 + 2, &KarvelonApp::CmOptionsPick3},
+        {c::OptionsPick1 + 3, &KarvelonApp::CmOptionsPick4},
+        {c::OptionsPick1 + 4, &KarvelonApp::CmOptionsPick5},
+        {c::OptionsPick1 + 5, &KarvelonApp::CmOptionsPick6},
+        {c::OptionsBonus1, &KarvelonApp::CmOptionsBonus1},
+        {c::OptionsBonus2, &KarvelonApp::CmOptionsBonus2},
+        {c::TablesNumberHistory, &KarvelonApp::CmTablesNumberHistory},
+        {c::TablesAssociates, &KarvelonApp::CmTablesAssociates},
+        {c::TablesPairs, &KarvelonApp::CmTablesPairs},
+        {c::TablesTriads, &KarvelonApp::CmTablesTriads},
+        {c::TablesOddAndEven, &KarvelonApp::CmTablesOddAndEven},
+        {c::TablesSums, &KarvelonApp::CmTablesSums},
+        {c::TablesDoubles, &KarvelonApp::CmTablesDoubles},
+        {c::TablesTriples, &KarvelonApp::CmTablesTriples},
+        {c::TablesQuads, &KarvelonApp::CmTablesQuads},
+        {c::TablesDuplications, &KarvelonApp::CmTablesDuplications},
+        {c::TablesTensDuplicates, &KarvelonApp::CmTablesTensDuplicates},
+        {c::TablesOnesDuplicates, &KarvelonApp::CmTablesOnesDuplicates},
+        {c::TablesPartitions, &KarvelonApp::CmTablesPartitions},
+        {c::ViewHistoricalData, &KarvelonApp::CmViewHistoricalData},
+        {c::ViewNumericalAnalysis, &KarvelonApp::CmViewNumericalAnalysis},
+        {c::ViewPlayHistory, &KarvelonApp::CmViewPlayHistory},
+        {c::ViewYourPlays, &KarvelonApp::CmViewYourPlays},
+        {c::ViewNumberWheel, &KarvelonApp::CmViewNumberWheel},
+        {c::ViewSelfTest, &KarvelonApp::CmViewSelfTest},
+        {c::ViewVectorAnalysis, &KarvelonApp::CmViewVectorAnalysis},
+        {c::WheelsNew, &KarvelonApp::CmWheelsNew},
+        {c::WheelsEdit, &KarvelonApp::CmWheelsEdit},
+        {c::WheelsDelete, &KarvelonApp::CmWheelsDelete},
+        {c::WheelsView, &KarvelonApp::CmWheelsView},
+        {c::HelpContents, &KarvelonApp::CmHelpContents},
+        {c::HelpIndex, &KarvelonApp::CmHelpIndex},
+        {c::HelpUsing, &KarvelonApp::CmHelpUsing},
+        {c::HelpAbout, &KarvelonApp::CmHelpAbout},
+    };
+}
+
+KarvelonApp::~KarvelonApp() = default;
+
+// ---- The program's own start and end --------------------------------------------------------
+
 bool KarvelonApp::OnInit() {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Karvelon: <No Game>");
-    frame->SetBackgroundColour(wxColour(192, 192, 192));
-    frame->Show();
+    wxInitAllImageHandlers();
+    programPorts_ = std::make_unique<ProgramPorts>();
+    StartUp(programPorts_->ports(), programPorts_->GameViewMaker());
+    openAtStartUp_ = true;
     return true;
 }
+
+int KarvelonApp::OnRun() {
+    // File/Open before the first event is dispatched; cancelling leaves the program without a game.
+    if (openAtStartUp_) {
+        openAtStartUp_ = false;
+        OpenAtStartUp();
+    }
+    return wxApp::OnRun();
+}
+
+int KarvelonApp::OnExit() {
+    if (Started()) ShutDown();
+    programPorts_.reset();
+    return wxApp::OnExit();
+}
+
+// An exception that escaped an event handler outside the command handlers.
+bool KarvelonApp::OnExceptionInMainLoop() {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        HandleEscapedException(true, {});
+    } catch (const std::exception& error) {
+        HandleEscapedException(false, error.what());
+    } catch (...) {
+        HandleEscapedException(false, "unknown error");
+    }
+    return true;
+}
+
+void KarvelonApp::StartUp(const Ports& ports, GameViewFactory makeView) {
+    state_ = std::make_unique<GameState>();
+    ports_ = ports;
+    ports_.frame = this;
+    makeView_ = std::move(makeView);
+    helpMode_ = ContextHelpMode();
+
+    // The wheels' random generator is seeded from the clock here once it exists.
+
+    {
+        // The About box serves as the start-up screen while the frame is built.
+        StartUpScreen startUpScreen(ports_);
+        frame_ = new BitmapFrame(*this, NoGameTitle, BitmapFrame::LogoResourceId, *ports_.resources);
+        frame_->SetIcon(LoadIcon(*ports_.resources, IconId));
+        frame_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == frame_) {
+                frame_ = nullptr;
+                ports_.menu = nullptr;
+            }
+            event.Skip();
+        });
+        ports_.menu = frame_;
+        SetTopWindow(frame_);
+    }
+
+    // No show state on this platform: the frame always starts maximised.
+    frame_->Maximize();
+    frame_->Show();
+    frame_->LogoArea()->SetFocus();
+}
+
+void KarvelonApp::OpenAtStartUp() { RunHandler(c::FileOpen, &KarvelonApp::CmFileOpen); }
+
+void KarvelonApp::ShutDown() {
+    if (frame_) {
+        OnFrameClosing();
+        frame_->Destroy();
+        frame_ = nullptr;
+    }
+    ports_.menu = nullptr;
+    LeaveHelpMode();
+    ShutDownProgram(*state_, ports_);
+    state_.reset();
+    ports_ = Ports();
+    makeView_ = {};
+}
+
+// ---- Routing, enabling, help ----------------------------------------------------------------
+
+GameViewCommands* KarvelonApp::View() const {
+    return state_ ? dynamic_cast<GameViewCommands*>(state_->CurrentView) : nullptr;
+}
+
+bool KarvelonApp::IsCommandEnabled(int commandId) {
+    return state_ && CommandEnabled(commandId, CommandContextOf(*state_, busy_));
+}
+
+void KarvelonApp::RouteCommand(int commandId) {
+    // The focused window and its parents first: of ours only the game view answers menu ids.
+    if (GameViewCommands* view = View(); view && view->HandlesCommand(commandId)) {
+        for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {
+            if (w == view->Window()) {
+                RunHandler(commandId, nullptr);
+                return;
+            }
+        }
+    }
+    const auto found = handlers_.find(commandId);
+    if (found != handlers_.end()) RunHandler(commandId, found->second);
+}
+
+// A handler runs here; what escapes it stops here (a null handler means the view's own).
+void KarvelonApp::RunHandler(int commandId, Handler handler) {
+    try {
+        if (handler) {
+            (this->*handler)();
+        } else if (GameViewCommands* view = View()) {
+            view->RunCommand(commandId);
+        }
+    } catch (const std::bad_alloc&) {
+        HandleEscapedException(true, {});
+    } catch (const std::exception& error) {
+        HandleEscapedException(false, error.what());
+    } catch (...) {
+        HandleEscapedException(false, "unknown error");
+    }
+}
+
+// Out of memory: the message, nothing else changes. Anything else: reported, then the game view
+// is closed through its close question (Yes saves, No drops, Cancel keeps it), since its state
+// may no longer be whole.
+void KarvelonApp::HandleEscapedException(bool outOfMemory, const std::string& what) {
+    if (!state_ || !ports_.prompter) return;
+    if (outOfMemory) {
+        ports_.prompter->Message("Karvelon...", kOutOfMemoryText);
+        return;
+    }
+    ports_.prompter->MessageBox("Karvelon", "An unexpected error has stopped the command: " + what + ".",
+                                BoxButtons::Ok, BoxIcon::Error);
+    if (state_->CurrentView && CloseGameView(*state_, ports_)) {
+        state_->CurrentGame = nullptr;
+        SetCaption(NoGameTitle);
+    }
+}
+
+bool KarvelonApp::OnFrameKey(const KeyPress& key) {
+    const KeyDecision decision = helpMode_.OnKey(key, [this](int id) { return IsCommandEnabled(id); });
+    switch (decision.action) {
+        case KeyAction::PassOn: return false;
+        case KeyAction::ShowContents: CmHelpContents(); return true;
+        case KeyAction::EnterHelpMode: EnterHelpMode(); return true;
+        case KeyAction::LeaveHelpMode: LeaveHelpMode(); return true;
+        case KeyAction::RunCommand: RouteCommand(decision.command); return true;
+        case KeyAction::Swallow: return true;
+    }
+    return false;
+}
+
+void KarvelonApp::OnMenuCommand(int commandId) {
+    if (helpMode_.TakeMenuCommand()) {
+        wxSetCursor(wxNullCursor);
+        ShowHelpTopic(commandId);
+        return;
+    }
+    if (!IsCommandEnabled(commandId)) return;
+    RouteCommand(commandId);
+}
+
+void KarvelonApp::EnterHelpMode() {
+    if (!helpCursor_.IsOk()) helpCursor_ = LoadHelpCursor(*ports_.resources, HelpCursorId);
+    wxSetCursor(helpCursor_.IsOk() ? helpCursor_ : wxCursor(wxCURSOR_QUESTION_ARROW));
+}
+
+void KarvelonApp::LeaveHelpMode() { wxSetCursor(wxNullCursor); }
+
+bool KarvelonApp::CanClose() {
+    if (!state_) return true;
+    GameViewCommands* view = View();
+    return view == nullptr || view->CanClose();
+}
+
+void KarvelonApp::OnFrameClosing() {
+    // The game view goes before the frame and long before the game list is freed.
+    if (state_ && state_->CurrentView) {
+        DestroyGameView(state_->CurrentView);
+        state_->CurrentView = nullptr;
+    }
+}
+
+GameViewPort* KarvelonApp::CreateGameView(GameState& state) {
+    if (!makeView_ || !frame_ || !state.CurrentGame) return nullptr;
+    GameViewCommands* view = makeView_(frame_->Client(), state, ports_);
+    if (view) SetCaption(std::string("Karvelon: ") + state.CurrentGame->Name);
+    return view;
+}
+
+void KarvelonApp::DestroyGameView(GameViewPort* view) {
+    if (auto* window = dynamic_cast<GameViewCommands*>(view)) window->Window()->Destroy();
+}
+
+void KarvelonApp::SetCaption(const std::string& caption) {
+    if (frame_) frame_->SetTitle(FromStored(caption));
+}
+
+// ---- File -----------------------------------------------------------------------------------
+
+void KarvelonApp::CmFileNew() { FileNew(*state_, ports_); }
+void KarvelonApp::CmFileOpen() { FileOpen(*state_, ports_); }
+void KarvelonApp::CmFileClose() { FileClose(*state_, ports_); }
+void KarvelonApp::CmFileSave() { FileSave(*state_, ports_); }
+void KarvelonApp::CmFileSaveAs() { FileSaveAs(*state_, ports_); }
+void KarvelonApp::CmFileRebuild() {}  // the rebuild is not built yet
+
+void KarvelonApp::CmFilePrintGraph() {
+    if (GameViewCommands* view = View()) view->PrintGraph();
+}
+void KarvelonApp::CmFilePrintHistory() {
+    if (GameViewCommands* view = View()) view->PrintHistory(printData_);
+}
+void KarvelonApp::CmFilePrintPlays() {
+    if (GameViewCommands* view = View()) view->PrintPlays(printData_);
+}
+
+void KarvelonApp::CmFilePrinterSetup() {
+    wxPrintDialog dialog(frame_, &printData_);
+    if (dialog.ShowModal() == wxID_OK) printData_ = dialog.GetPrintDialogData();
+}
+
+void KarvelonApp::CmExit() {
+    if (frame_) frame_->Close();
+}
+
+// ---- Edit -----------------------------------------------------------------------------------
+
+void KarvelonApp::CmEditInsert() {
+    if (GameViewCommands* view = View()) view->InsertRecords();
+}
+void KarvelonApp::CmEditDelete() {
+    if (GameViewCommands* view = View()) view->DeleteRecords();
+}
+void KarvelonApp::CmEditEdit() {
+    if (GameViewCommands* view = View()) view->EditRecords();
+}
+void KarvelonApp::CmEditSelect() {}        // the record range dialog is not built yet
+void KarvelonApp::CmEditFilterPlays() {}   // the play filter is not built yet
+void KarvelonApp::CmFindMissingDates() {}  // Find Missing Dates is not built yet
+void KarvelonApp::CmEditRecalculate() {
+    if (GameViewCommands* view = View()) view->RecalculateOrRunWheel();
+}
+
+// ---- Game -----------------------------------------------------------------------------------
+
+void KarvelonApp::CmGameNew() {}     // the game commands are not built yet
+void KarvelonApp::CmGameEdit() {}
+void KarvelonApp::CmGameDelete() {}
+void KarvelonApp::CmGameView() {}
+void KarvelonApp::CmGameSelect() { GameSelect(*state_, ports_); }
+
+void KarvelonApp::CmImportAscii() {
+    if (GameViewCommands* view = View()) view->ImportData(FormatAscii);
+}
+void KarvelonApp::CmImportVarnhold() {
+    if (GameViewCommands* view = View()) view->ImportData(FormatVarnhold);
+}
+void KarvelonApp::CmImportQuellstone() {
+    if (GameViewCommands* view = View()) view->ImportData(FormatQuellstone);
+}
+void KarvelonApp::CmExportAscii() {
+    if (GameViewCommands* view = View()) view->ExportData(FormatAscii);
+}
+
+// ---- Options --------------------------------------------------------------------------------
+
+void KarvelonApp::CmOptionsAging() {
+    if (GameViewCommands* view = View()) view->ToggleAging();
+}
+void KarvelonApp::CmOptionsDelta() {
+    if (GameViewCommands* view = View()) view->ToggleDelta();
+}
+void KarvelonApp::CmOptionsFrequency() {
+    if (GameViewCommands* view = View()) view->ToggleFrequency();
+}
+void KarvelonApp::CmOptionsTrend() {
+    if (GameViewCommands* view = View()) view->ToggleTrend();
+}
+void KarvelonApp::CmOptionsPick1() {
+    if (GameViewCommands* view = View()) view->TogglePick1();
+}
+void KarvelonApp::CmOptionsPick2() {
+    if (GameViewCommands* view = View()) view->TogglePick2();
+}
+void KarvelonApp::CmOptionsPick3() {
+    if (GameViewCommands* view = View()) view->TogglePick3();
+}
+void KarvelonApp::CmOptionsPick4() {
+    if (GameViewCommands* view = View()) view->TogglePick4();
+}
+void KarvelonApp::CmOptionsPick5() {
+    if (GameViewCommands* view = View()) view->TogglePick5();
+}
+void KarvelonApp::CmOptionsPick6() {
+    if (GameViewCommands* view = View()) view->TogglePick6();
+}
+void KarvelonApp::CmOptionsBonus1() {
+    if (GameViewCommands* view = View()) view->ToggleBonus1();
+}
+void KarvelonApp::CmOptionsBonus2() {
+    if (GameViewCommands* view = View()) view->ToggleBonus2();
+}
+
+// ---- Tables ---------------------------------------------------------------------------------
+
+void KarvelonApp::RunTableLauncher(int /*tableCommand*/) {
+    GameViewCommands* view = View();
+    if (view == nullptr || state_->HistoryHead == nullptr) return;
+    // The table dialogs are not built yet; once they are, the view is hidden while one runs
+    // with the client area as parent, then shown again.
+}
+
+void KarvelonApp::CmTablesNumberHistory() { RunTableLauncher(c::TablesNumberHistory); }
+void KarvelonApp::CmTablesAssociates() { RunTableLauncher(c::TablesAssociates); }
+void KarvelonApp::CmTablesPairs() { RunTableLauncher(c::TablesPairs); }
+void KarvelonApp::CmTablesTriads() { RunTableLauncher(c::TablesTriads); }
+void KarvelonApp::CmTablesOddAndEven() { RunTableLauncher(c::TablesOddAndEven); }
+void KarvelonApp::CmTablesSums() { RunTableLauncher(c::TablesSums); }
+void KarvelonApp::CmTablesDoubles() { RunTableLauncher(c::TablesDoubles); }
+void KarvelonApp::CmTablesTriples() { RunTableLauncher(c::TablesTriples); }
+void KarvelonApp::CmTablesQuads() { RunTableLauncher(c::TablesQuads); }
+void KarvelonApp::CmTablesDuplications() { RunTableLauncher(c::TablesDuplications); }
+void KarvelonApp::CmTablesTensDuplicates() { RunTableLauncher(c::TablesTensDuplicates); }
+void KarvelonApp::CmTablesOnesDuplicates() { RunTableLauncher(c::TablesOnesDuplicates); }
+void KarvelonApp::CmTablesPartitions() { RunTableLauncher(c::TablesPartitions); }
+
+// ---- View -----------------------------------------------------------------------------------
+
+void KarvelonApp::CmViewHistoricalData() {
+    if (GameViewCommands* view = View()) view->ShowHistoryGraph();
+}
+void KarvelonApp::CmViewNumericalAnalysis() {
+    if (GameViewCommands* view = View()) view->ShowAnalysisGraph();
+}
+// Switches only when the other list is shown.
+void KarvelonApp::CmViewPlayHistory() {
+    GameViewCommands* view = View();
+    if (view && state_->ShowingHistory == 0) view->SwitchList();
+}
+void KarvelonApp::CmViewYourPlays() {
+    GameViewCommands* view = View();
+    if (view && state_->ShowingHistory == 1) view->SwitchList();
+}
+void KarvelonApp::CmViewNumberWheel() {}     // the Number Wheel is not built yet
+void KarvelonApp::CmViewSelfTest() {}        // Self Test is not built yet
+void KarvelonApp::CmViewVectorAnalysis() {}  // Vector Analysis is not built yet
+
+// ---- Wheels (not built yet) -----------------------------------------------------------------
+
+void KarvelonApp::CmWheelsNew() {}
+void KarvelonApp::CmWheelsEdit() {}
+void KarvelonApp::CmWheelsDelete() {}
+void KarvelonApp::CmWheelsView() {}
+
+// ---- Help -----------------------------------------------------------------------------------
+
+void KarvelonApp::CmHelpContents() {}
+void KarvelonApp::CmHelpIndex() {}
+void KarvelonApp::CmHelpUsing() {}
+void KarvelonApp::CmHelpAbout() { RunAboutBox(frame_, ports_); }
+void KarvelonApp::ShowHelpTopic(int /*contextId*/) {}
 
 }  // namespace karvelon::gui

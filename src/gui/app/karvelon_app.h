@@ -1,12 +1,175 @@
 #pragma once
+// The application object: start-up, the command table with its one enabler, context help,
+// the close test and shut-down. It owns the program's GameState and the main frame.
+#include <map>
+#include <memory>
+
 #include <wx/app.h>
+#include <wx/cmndata.h>
+#include <wx/cursor.h>
+
+#include "core/app/key_hook.h"
+#include "core/ports/ports.h"
+#include "gui/app/bitmap_frame.h"
+#include "gui/app/game_view_commands.h"
+
+namespace karvelon {
+struct GameState;
+}
 
 namespace karvelon::gui {
 
-class KarvelonApp : public wxApp {
+class ProgramPorts;
+
+class KarvelonApp : public wxApp, public FrameOwner, public MainFramePort {
 public:
+    static constexpr const char* NoGameTitle = "Karvelon: <No Game>";
+    static constexpr int HelpCursorId = 20106;
+    static constexpr int IconId = 20102;
+
+    KarvelonApp();
+    ~KarvelonApp() override;
+
+    // The program: real ports, start-up, then File/Open before the first event is dispatched.
     bool OnInit() override;
+    int OnRun() override;
+    int OnExit() override;
+    bool OnExceptionInMainLoop() override;
+
+    // Builds the state and the main frame and shows it (start-up steps up to the message loop).
+    // ports are the implementations to use; the frame and menu ports are the application's own.
+    // A test passes fakes here and drives the rest itself.
+    void StartUp(const Ports& ports, GameViewFactory makeView = {});
+    // File/Open once, as the program does before its message loop.
+    void OpenAtStartUp();
+    // After the main frame is gone: closes the database, frees the games, plays the exit sound.
+    void ShutDown();
+    bool Started() const { return state_ != nullptr; }
+
+    GameState& State() { return *state_; }
+    const Ports& ports() const { return ports_; }
+    BitmapFrame* Frame() const { return frame_; }
+    GameViewCommands* View() const;
+    wxPrintDialogData& PrintData() { return printData_; }
+
+    // The command table: true when the id has a handler of the application.
+    bool HasHandler(int commandId) const { return handlers_.count(commandId) > 0; }
+    // Offers a command to the focused window and its parents, then to the application, as a
+    // menu pick or key does after the help filter. Exceptions stop at this point.
+    void RouteCommand(int commandId);
+    // The one enabler, on the current state.
+    bool IsCommandEnabled(int commandId) override;
+    bool HelpMode() const { return helpMode_.On(); }
+
+    // While set, every command is disabled (a long operation is letting messages through).
+    void SetBusy(bool busy) { busy_ = busy; }
+
+    // The close test: the game view's close question when a view exists.
+    bool CanClose();
+
+    // FrameOwner
+    bool OnFrameKey(const KeyPress& key) override;
+    void OnMenuCommand(int commandId) override;
+    bool CanCloseFrame() override { return CanClose(); }
+    void OnFrameClosing() override;
+
+    // MainFramePort
+    GameViewPort* CreateGameView(GameState& state) override;
+    void DestroyGameView(GameViewPort* view) override;
+    void SetCaption(const std::string& caption) override;
+
+    // The command handlers (ids in core/app/command_ids.h).
+    void CmFileNew();
+    void CmFileOpen();
+    void CmFileClose();
+    void CmFileSave();
+    void CmFileSaveAs();
+    void CmFileRebuild();
+    void CmFilePrintGraph();
+    void CmFilePrintHistory();
+    void CmFilePrintPlays();
+    void CmFilePrinterSetup();
+    void CmExit();
+    void CmEditInsert();
+    void CmEditDelete();
+    void CmEditEdit();
+    void CmEditSelect();
+    void CmEditFilterPlays();
+    void CmFindMissingDates();
+    void CmEditRecalculate();
+    void CmGameNew();
+    void CmGameEdit();
+    void CmGameDelete();
+    void CmGameView();
+    void CmGameSelect();
+    void CmImportAscii();
+    void CmImportVarnhold();
+    void CmImportQuellstone();
+    void CmExportAscii();
+    void CmOptionsAging();
+    void CmOptionsDelta();
+    void CmOptionsFrequency();
+    void CmOptionsTrend();
+    void CmOptionsPick1();
+    void CmOptionsPick2();
+    void CmOptionsPick3();
+    void CmOptionsPick4();
+    void CmOptionsPick5();
+    void CmOptionsPick6();
+    void CmOptionsBonus1();
+    void CmOptionsBonus2();
+    void CmTablesNumberHistory();
+    void CmTablesAssociates();
+    void CmTablesPairs();
+    void CmTablesTriads();
+    void CmTablesOddAndEven();
+    void CmTablesSums();
+    void CmTablesDoubles();
+    void CmTablesTriples();
+    void CmTablesQuads();
+    void CmTablesDuplications();
+    void CmTablesTensDuplicates();
+    void CmTablesOnesDuplicates();
+    void CmTablesPartitions();
+    void CmViewHistoricalData();
+    void CmViewNumericalAnalysis();
+    void CmViewPlayHistory();
+    void CmViewYourPlays();
+    void CmViewNumberWheel();
+    void CmViewSelfTest();
+    void CmViewVectorAnalysis();
+    void CmWheelsNew();
+    void CmWheelsEdit();
+    void CmWheelsDelete();
+    void CmWheelsView();
+    void CmHelpContents();
+    void CmHelpIndex();
+    void CmHelpUsing();
+    void CmHelpAbout();
+
+private:
+    using Handler = void (KarvelonApp::*)();
+    void RunHandler(int commandId, Handler handler);
+    void HandleEscapedException(bool outOfMemory, const std::string& what);
+    // Runs a statistics table over the drawings with the game view hidden meanwhile.
+    void RunTableLauncher(int tableCommand);
+    void ShowHelpTopic(int contextId);
+    void EnterHelpMode();
+    void LeaveHelpMode();
+
+    std::unique_ptr<GameState> state_;
+    std::unique_ptr<ProgramPorts> programPorts_;  // the real ports, when the program runs
+    Ports ports_;
+    GameViewFactory makeView_;
+    BitmapFrame* frame_ = nullptr;
+    ContextHelpMode helpMode_;
+    wxCursor helpCursor_;
+    wxPrintDialogData printData_;
+    std::map<int, Handler> handlers_;
+    bool busy_ = false;
+    bool openAtStartUp_ = false;
 };
 
 }  // namespace karvelon::gui
+
 wxDECLARE_APP(karvelon::gui::KarvelonApp);

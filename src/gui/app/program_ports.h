@@ -1,0 +1,26 @@
+#pragma once
+// The real implementations of the ports, owned for the life of the program.
+#include <memory>
+
+#include "core/ports/ports.h"
+#include "gui/app/game_view_commands.h"
+
+namespace karvelon::gui {
+
+class ProgramPorts {
+public:
+    ProgramPorts();
+    ~ProgramPorts();
+    ProgramPorts(const ProgramPorts&) = delete;
+    ProgramPorts& operator=(const ProgramPorts&) = delete;
+
+    // The frame and menu ports are left to the application.
+    Ports ports() const;
+    GameViewFactory GameViewMaker() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace karvelon::gui
