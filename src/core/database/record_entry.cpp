@@ -1,10 +1,9 @@
 #include "core/database/record_entry.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <string>
 
+#include "core/controls/range_validator.h"
 #include "core/database/calendar.h"
 #include "core/database/records.h"
 #include "core/ports/record_editor.h"
@@ -19,17 +18,8 @@ constexpr int FirstPickText = Data::MaxBonus;
 int PicksOf(const Options& game) { return std::clamp<int>(game.Picks, 0, Data::MaxPicks); }
 int BonusOf(const Options& game) { return std::clamp<int>(game.BonusPicks, 0, Data::MaxBonus); }
 
-// The decimal value of a number field; 0 for an empty text. The editor's range check has
-// passed, so anything else unreadable counts as 0 too rather than as a guess.
-std::int8_t NumberFromText(const std::string& text) {
-    std::size_t begin = 0;
-    while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data() + begin, text.data() + text.size(), value);
-    (void)end;
-    if (error != std::errc()) return 0;
-    return static_cast<std::int8_t>(value);
-}
+// The decimal value of a number field, read as its range check reads it; 0 for an empty text.
+std::int8_t NumberFromText(const std::string& text) { return static_cast<std::int8_t>(LeadingNumber(text)); }
 
 bool RunEntry(const GameState& state, const Ports& ports, Data& record, EditRecordBuffer& buffer) {
     if (ports.editor == nullptr) return false;
