@@ -1,6 +1,6 @@
 #include "core/analysis/rank_table.h"
 
-#include <cstring>
+#include <new>
 
 namespace karvelon {
 
@@ -42,7 +42,11 @@ RankTable::RankTable(int rows, int values) {
     Rows = static_cast<std::int16_t>(rows);
     Values = static_cast<std::int16_t>(values);
     CellCount = static_cast<std::uint16_t>((rows + 1) * values * MethodSets);
-    Cells.assign(CellCount, 0);
+    try {
+        Cells.assign(CellCount, 0);
+    } catch (const std::bad_alloc&) {
+        return;  // no cells: the creator drops the game
+    }
     std::uint16_t index = 0;
     for (int r = 0; r <= rows; ++r) {
         for (int s = 0; s < MethodSets; ++s) {
@@ -70,10 +74,14 @@ RankTable::RankTable(ByteStream& stream) {
 
     // The count sizes an allocation and a read: no table is larger than 9 x 100 x 16 cells.
     if (CellCount == 0 || CellCount > MaxCells) return;
-    std::vector<unsigned char> raw(2u * CellCount);
-    if (stream.Read(raw.data(), raw.size()) != raw.size()) return;
-    Cells.resize(CellCount);
-    for (std::size_t i = 0; i < CellCount; ++i) Cells[i] = Get16(raw.data() + 2 * i);
+    try {
+        std::vector<unsigned char> raw(2u * CellCount);
+        if (stream.Read(raw.data(), raw.size()) != raw.size()) return;
+        Cells.resize(CellCount);
+        for (std::size_t i = 0; i < CellCount; ++i) Cells[i] = Get16(raw.data() + 2 * i);
+    } catch (const std::bad_alloc&) {
+        Cells.clear();
+    }
 }
 
 bool RankTable::ConsistentWith(int firstNumber, int lastNumber, int picks, int bonusPicks) const {
