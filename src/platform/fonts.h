@@ -1,0 +1,38 @@
+#pragma once
+// The one place that turns the face names our dialogs and drawings ask for into installed faces.
+// The metric-compatible Liberation faces stand in for the faces the layouts were made with, so
+// text measures the same and dialog units come out alike.
+#include <string>
+#include <string_view>
+
+#include <wx/font.h>
+
+namespace karvelon::platform {
+
+// The installed face for a requested one: "Arial", "MS Sans Serif", "Helv", "Helvetica" and
+// "System" give "Liberation Sans"; "Courier New" and "Courier" give "Liberation Mono";
+// "Times New Roman" and "Tms Rmn" give "Liberation Serif" (case does not matter). Any other
+// name is returned unchanged; an empty name gives "Liberation Sans".
+std::string InstalledFace(std::string_view requested);
+
+// A font as the layouts describe one. Exactly one of pointSize and pixelHeight is used:
+// pixelHeight (the character height in pixels, as a negative logical-font height gives it)
+// when it is above 0, else pointSize.
+struct FontRequest {
+    std::string face;          // requested face; mapped by InstalledFace
+    int pointSize = 8;
+    int pixelHeight = 0;
+    int weight = 400;          // 100..900; 400 normal, 700 bold
+    bool italic = false;
+    bool underline = false;
+    bool fixedPitch = false;   // with no face: the fixed-pitch face
+};
+
+// The wx font for a request (never an invalid font: the face falls back to the toolkit's
+// default when not installed).
+wxFont MakeFont(const FontRequest& request);
+
+// True when the face (after mapping) is installed.
+bool FaceInstalled(std::string_view requested);
+
+}  // namespace karvelon::platform
