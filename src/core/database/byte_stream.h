@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace karvelon {
@@ -33,6 +34,9 @@ public:
     bool Open(const std::string& path, const char* mode);
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
+    // Exchanges the open files of two streams, so a new file can take the place of the open
+    // database and give it back when what was to be done with it fails.
+    void Swap(FileStream& other) noexcept { std::swap(file_, other.file_); }
 
     bool Seek(std::int64_t offset) override;
     bool SeekEnd() override;

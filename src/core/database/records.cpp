@@ -50,7 +50,8 @@ bool WriteImage(ByteStream& stream, std::int32_t& position, unsigned char (&byte
     Put32(bytes + crcAt, Crc32(bytes, static_cast<std::uint16_t>(crcAt)));
     bool wasNew = position == -1;
     position = static_cast<std::int32_t>(at);
-    if (stream.Write(bytes, Size) == Size) return true;
+    // Flushed at once: a buffered write that fails later would be taken as saved.
+    if (stream.Write(bytes, Size) == Size && stream.Flush()) return true;
     if (wasNew) position = -1;
     return false;
 }
@@ -102,13 +103,13 @@ bool DataRecord::Write(ByteStream& stream) {
     return written;
 }
 
-bool DataRecord::Read(ByteStream& stream) {
+ReadResult DataRecord::ReadChecked(ByteStream& stream) {
     unsigned char bytes[StoredSize];
     std::int32_t at = Position;
-    if (!ReadImage(stream, at, bytes)) return false;
+    if (!ReadImage(stream, at, bytes)) return ReadResult::NotRead;
     Deserialize(bytes);
     Position = at;
-    return CrcHolds(bytes);
+    return CrcHolds(bytes) ? ReadResult::Read : ReadResult::BadChecksum;
 }
 
 bool DataRecord::ReadNext(ByteStream& stream) {
@@ -331,7 +332,10 @@ bool OptionsList::Write(ByteStream& stream) {
     if (!OptionsRecord::Write(stream)) return false;
     if (!Ranks) return false;
     if (!appending && Ranks->Changed == 0) return true;
-    if (Ranks->Write(stream)) return true;
+    if (Ranks->Write(stream)) {
+        if (stream.Flush()) return true;
+        Ranks->Changed = 1;  // written to the buffer only
+    }
     if (appending) {
         // The block did not make it: forget the append, so the next save appends both anew
         // rather than leave something else to be appended over the missing block.

@@ -28,6 +28,10 @@
 
 namespace karvelon {
 
+// How a stored read went: read and sound, read with a checksum that does not match (the bytes
+// are in the object), or not read at all (no position, failed seek, short read).
+enum class ReadResult { Read, BadChecksum, NotRead };
+
 // A drawing or a play.
 class Data {
 public:
@@ -59,14 +63,16 @@ public:
 
     // Appends at the end of the stream when Position is -1 (taking the end offset as Position),
     // else rewrites in place. The stored changed bit is 0 and Crc is computed over the stored
-    // bytes. The changed bit in memory is cleared only when the seek and the whole write
-    // succeeded; on failure it stays set and the result is false.
+    // bytes. The changed bit in memory is cleared only when the seek, the whole write and the
+    // flush succeeded; on failure it stays set and the result is false.
     bool Write(ByteStream& stream);
     // Reads the 28 bytes at Position. False when Position is -1, on a failed seek or short read,
     // or when the Crc does not match the raw bytes read; the bytes read stay in the record
     // either way. Position is left as the offset actually read from, whatever the stored
     // own-offset says, so a damaged record can never direct a later rewrite elsewhere.
-    bool Read(ByteStream& stream);
+    bool Read(ByteStream& stream) { return ReadChecked(stream) == ReadResult::Read; }
+    // The same, telling a damaged record from one that could not be read.
+    ReadResult ReadChecked(ByteStream& stream);
     // Follow the chain: false when the offset is -1, else read the record there.
     bool ReadNext(ByteStream& stream);
     bool ReadPrev(ByteStream& stream);

@@ -1,0 +1,360 @@
+#include "core/database/game_io.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <new>
+#include <vector>
+
+#include "core/database/records.h"
+
+namespace karvelon {
+
+std::string WithDatabaseExtension(const std::string& path) {
+    if (path.empty() || std::filesystem::path(path).has_extension()) return path;
+    return path + ".kvd";
+}
+
+namespace {
+
+void Tell(const Ports& ports, const std::string& text) {
+    if (ports.prompter) ports.prompter->Message(MessageCaption, text);
+}
+
+std::string DamagedRecordText(std::int32_t number) {
+    std::string text = DamagedRecordFormat;
+    text.replace(text.find("%ld"), 3, std::to_string(number));
+    return text;
+}
+
+std::string SaveQuestionText(const std::string& reason) {
+    std::string text = SaveQuestionFormat;
+    text.replace(text.find("%s"), 2, reason);
+    return text;
+}
+
+// Which bytes of the database file are already taken by what this load has read (and by the
+// game headers with their blocks), so a chain that runs in a circle, into another chain or
+// over a header ends instead of reading, and later rewriting, the same bytes twice.
+class FileOccupancy {
+public:
+    explicit FileOccupancy(std::int64_t size) : used_(static_cast<std::size_t>(std::max<std::int64_t>(size, 0))) {}
+
+    // The range lies inside the file and nothing read so far covers any of it.
+    bool IsFree(std::int64_t at, std::int64_t size) const {
+        if (at < 0 || size < 0 || at + size > static_cast<std::int64_t>(used_.size())) return false;
+        for (std::int64_t i = at; i < at + size; ++i)
+            if (used_[static_cast<std::size_t>(i)]) return false;
+        return true;
+    }
+
+    void Take(std::int64_t at, std::int64_t size) {
+        std::int64_t end = std::min<std::int64_t>(at + size, static_cast<std::int64_t>(used_.size()));
+        for (std::int64_t i = std::max<std::int64_t>(at, 0); i < end; ++i) used_[static_cast<std::size_t>(i)] = true;
+    }
+
+private:
+    std::vector<bool> used_;
+};
+
+// The progress window of one load: opened by the first stage, re-captioned by the next, and
+// told a percentage only when it changes.
+class LoadProgress {
+public:
+    explicit LoadProgress(Progress* progress) : progress_(progress) {}
+    ~LoadProgress() { Close(); }
+    LoadProgress(const LoadProgress&) = delete;
+    LoadProgress& operator=(const LoadProgress&) = delete;
+
+    void Stage(const std::string& caption) {
+        if (!progress_) return;
+        if (open_) {
+            progress_->SetCaption(caption);
+        } else {
+            progress_->Open(caption);
+            open_ = true;
+        }
+        progress_->SetPercent(0);
+        shown_ = 0;
+    }
+
+    // Records read so far of the count saved with the header; a count of 0, or a chain longer
+    // than its count (a damaged file), must not divide by zero or run past 100.
+    void Records(std::int32_t read, std::int32_t saved) {
+        int percent = saved > 0 ? static_cast<int>(std::min<std::int64_t>(100, std::int64_t{read} * 100 / saved)) : 0;
+        if (progress_ && open_ && percent != shown_) {
+            progress_->SetPercent(percent);
+            shown_ = percent;
+        }
+    }
+
+    void Close() {
+        if (progress_ && open_) progress_->Close();
+        open_ = false;
+    }
+
+private:
+    Progress* progress_;
+    bool open_ = false;
+    int shown_ = -1;
+};
+
+struct RecordChain {
+    PlayList*& head;
+    PlayList*& tail;
+    std::int32_t& count;
+};
+
+// Reads one record chain from first on, appending to chain. Each damaged record is reported
+// once by its number in the list: one whose checksum fails is kept with the bytes read and
+// the chain goes on from the next offset it holds; one that cannot be read at all (outside
+// the file, over bytes already read, failed seek or short read) ends the chain and is not
+// kept. A bad offset right after a record already reported is part of that damage.
+void LoadChain(ByteStream& stream, std::int32_t first, std::int32_t savedCount, std::int64_t fileSize,
+               FileOccupancy& used, const Ports& ports, LoadProgress& progress, RecordChain chain) {
+    const std::int64_t mostRecords = fileSize / static_cast<std::int64_t>(DataRecord::StoredSize);
+    const auto size = static_cast<std::int64_t>(DataRecord::StoredSize);
+    bool lastReported = false;
+    std::int32_t offset = first;
+    for (;;) {
+        progress.Records(chain.count, savedCount);
+        const std::int32_t number = chain.count + 1;
+        if (chain.count >= mostRecords || !used.IsFree(offset, size)) {
+            if (!lastReported) Tell(ports, DamagedRecordText(number));
+            return;
+        }
+        PlayList* node = new (std::nothrow) PlayList(chain.tail);
+        if (!node) {
+            Tell(ports, LoadMemoryText);
+            return;
+        }
+        node->Position = offset;
+        ReadResult result = node->ReadChecked(stream);
+        if (result == ReadResult::NotRead) {
+            if (chain.tail) chain.tail->Next = nullptr;
+            delete node;
+            if (!lastReported) Tell(ports, DamagedRecordText(number));
+            return;
+        }
+        used.Take(offset, size);
+        if (!chain.head) chain.head = node;
+        chain.tail = node;
+        ++chain.count;
+        lastReported = result == ReadResult::BadChecksum;
+        if (lastReported) Tell(ports, DamagedRecordText(number));
+        if (node->NextPosition == -1) return;
+        offset = node->NextPosition;
+    }
+}
+
+void PassWaitingMessages(const Ports& ports) {
+    if (ports.pump) ports.pump->LetThrough(PumpKind::UiOnly);
+}
+
+// A stored selection is restored only when it is a real range of the list and not all of it;
+// (0, 0) is no selection.
+bool IsRestorableSelection(const RankTable::Range& range, std::int32_t count) {
+    return range.first >= 1 && range.first <= range.last && range.last <= count &&
+           (range.first > 1 || range.last < count);
+}
+
+void SetMenuChecks(const OptionsList& game, const Ports& ports) {
+    if (!ports.menu || !game.Ranks) return;
+    const int picks = game.Picks;
+    const int rows = std::clamp(game.Rows(), 0, Options::Positions);
+    for (int p = 0; p < rows; ++p) {
+        int item = p < picks ? PickMenuItem + p : BonusMenuItem + (p - picks);
+        ports.menu->SetCheck(item, (game.Ranks->ViewMask & (16u << p)) != 0);
+    }
+}
+
+}  // namespace
+
+void LoadGame(GameState& state, const Ports& ports) {
+    OptionsList* game = state.CurrentGame;
+    if (!game) return;
+    RecordListPort* list = state.CurrentView ? &state.CurrentView->RecordList() : nullptr;
+
+    state.ShowingHistory = 1;
+    state.AppendOnly = true;
+    FreeRecordLists(state);
+    if (list) {
+        list->DrawRows();
+        list->DrawEnabled(false);
+    }
+
+    ByteStream& stream = state.DatabaseFile;
+    const bool readable = state.DatabaseFile.IsOpen();
+    const std::int64_t fileSize = readable ? std::max<std::int64_t>(stream.Size(), 0) : 0;
+    FileOccupancy used(fileSize);
+    for (const OptionsList* g = state.GameList; g; g = g->Next)
+        if (g->Position >= 0)
+            used.Take(g->Position, static_cast<std::int64_t>(OptionsRecord::StoredSize) +
+                                       (g->Ranks ? static_cast<std::int64_t>(g->Ranks->BlockSize()) : 0));
+
+    LoadProgress progress(ports.progress);
+    const std::string name = game->Name;
+
+    if (readable && game->FirstHistory != -1) {
+        progress.Stage("Loading " + name + " Data");
+        LoadChain(stream, game->FirstHistory, game->SavedHistoryCount, fileSize, used, ports, progress,
+                  {state.HistoryHead, state.HistoryTail, state.HistoryCount});
+        PassWaitingMessages(ports);
+        if (list) {
+            list->SetTopRow(game->HistoryTop);
+            list->DrawRows();
+            list->SetScrollRow(game->HistoryTop);
+            if (game->Ranks && IsRestorableSelection(game->Ranks->HistorySelection, state.HistoryCount))
+                list->SetSelection(game->Ranks->HistorySelection.first, game->Ranks->HistorySelection.last);
+        }
+    }
+
+    if (state.CurrentView) state.CurrentView->RefreshGraph();
+
+    if (readable && game->FirstPlay != -1) {
+        progress.Stage("Loading " + name + " Plays");
+        LoadChain(stream, game->FirstPlay, game->SavedPlaysCount, fileSize, used, ports, progress,
+                  {state.PlaysHead, state.PlaysTail, state.PlaysCount});
+        PassWaitingMessages(ports);
+    }
+
+    progress.Close();
+    if (list) {
+        list->DrawEnabled(true);
+        list->DrawRows();
+    }
+    state.AppendOnly = false;
+    SetMenuChecks(*game, ports);
+}
+
+namespace {
+
+template <typename Field>
+void SetHeaderField(OptionsRecord& header, Field& field, Field value) {
+    if (field == value) return;
+    field = value;
+    header.MarkChanged();
+}
+
+void SetRecordOffset(DataRecord& record, std::int32_t& field, std::int32_t value) {
+    if (field == value) return;
+    field = value;
+    record.MarkChanged();
+}
+
+// Writes the games, then the winning numbers, then the plays. The first pass also places
+// everything never written (position -1); the second writes only what is marked changed.
+bool WritePass(GameState& state, ByteStream& stream, bool placing) {
+    for (OptionsList* g = state.GameList; g; g = g->Next)
+        if (g->IsChanged() || (placing && g->Position == -1))
+            if (!g->Write(stream)) return false;
+    for (PlayList* head : {state.HistoryHead, state.PlaysHead})
+        for (PlayList* r = head; r; r = r->Next)
+            if (r->IsChanged() || (placing && r->Position == -1))
+                if (!r->Write(stream)) return false;
+    return true;
+}
+
+// Makes the file links of the game list follow its order in memory.
+void RelinkGames(GameState& state) {
+    OptionsList* previous = nullptr;
+    for (OptionsList* g = state.GameList; g; previous = g, g = g->Next) {
+        SetHeaderField(*g, g->PrevPosition, previous ? previous->Position : -1);
+        SetHeaderField(*g, g->NextPosition, g->Next ? g->Next->Position : -1);
+    }
+}
+
+// Makes the file links of one record list follow its order; returns the first offset.
+std::int32_t RelinkRecords(PlayList* head) {
+    PlayList* previous = nullptr;
+    for (PlayList* r = head; r; previous = r, r = r->Next) {
+        SetRecordOffset(*r, r->PrevPosition, previous ? previous->Position : -1);
+        SetRecordOffset(*r, r->NextPosition, r->Next ? r->Next->Position : -1);
+    }
+    return head ? head->Position : -1;
+}
+
+bool AnyRecordChanged(const PlayList* head) {
+    for (const PlayList* r = head; r; r = r->Next)
+        if (r->IsChanged()) return true;
+    return false;
+}
+
+}  // namespace
+
+bool WriteGameChanges(GameState& state, const Ports& ports, ByteStream& stream) {
+    if (OptionsList* game = state.CurrentGame) {
+        SetHeaderField(*game, game->SavedHistoryCount, state.HistoryCount);
+        SetHeaderField(*game, game->SavedPlaysCount, state.PlaysCount);
+        if (state.ShowingHistory && state.CurrentView)
+            SetHeaderField<std::int32_t>(*game, game->HistoryTop, state.CurrentView->RecordList().TopRow());
+    }
+
+    // Every write is checked: a save that stops leaves what it did not write marked changed,
+    // so nothing is lost from memory and the next save retries.
+    bool saved = WritePass(state, stream, true);
+    if (saved) {
+        RelinkGames(state);
+        if (OptionsList* game = state.CurrentGame) {
+            SetHeaderField(*game, game->FirstHistory, RelinkRecords(state.HistoryHead));
+            SetHeaderField(*game, game->FirstPlay, RelinkRecords(state.PlaysHead));
+        }
+        saved = WritePass(state, stream, false) && stream.Flush();
+    }
+    if (!saved) Tell(ports, SaveFailedText);
+    return saved;
+}
+
+FileRequest DatabaseSaveRequest(const std::string& title) {
+    FileRequest request;
+    request.title = title;
+    request.filter = DatabaseFilter;
+    request.defaultExtension = "kvd";
+    request.confirmOverwrite = true;
+    return request;
+}
+
+FileRequest DatabaseOpenRequest(const std::string& title) {
+    FileRequest request;
+    request.title = title;
+    request.filter = DatabaseFilter;
+    request.defaultExtension = "kvd";
+    request.mustExist = true;
+    return request;
+}
+
+int SaveGame(GameState& state, const Ports& ports, const std::string& reason) {
+    OptionsList* game = state.CurrentGame;
+    if (!game) return 1;
+    if (!reason.empty() && ports.prompter) {
+        int answer = ports.prompter->Question(game->Name, SaveQuestionText(reason));
+        if (answer == AnswerNo) return 1;
+        if (answer != AnswerYes) return 0;
+    }
+    if (!state.DatabaseFile.IsOpen()) {
+        if (!ports.files) return 0;
+        std::optional<std::string> chosen = ports.files->Save(DatabaseSaveRequest(SaveAsTitle));
+        if (!chosen) return 0;
+        std::string path = WithDatabaseExtension(*chosen);
+        if (!state.DatabaseFile.Open(path, "wb+")) {
+            Tell(ports, FileCreateFailedText);
+            return 0;
+        }
+        state.DatabasePath = path;
+    }
+    return WriteGameChanges(state, ports, state.DatabaseFile) ? 1 : 0;
+}
+
+bool CanClose(GameState& state, const Ports& ports) {
+    const OptionsList* game = state.CurrentGame;
+    if (!game) return true;
+    if (!state.DatabaseFile.IsOpen()) return SaveGame(state, ports, NewGameReason) == 1;
+    // The plays count too: plays made by the wheel, an import or removed by the filter must not
+    // vanish without the question.
+    bool changed = game->IsChanged() || state.HistoryCount != game->SavedHistoryCount ||
+                   state.PlaysCount != game->SavedPlaysCount || AnyRecordChanged(state.HistoryHead) ||
+                   AnyRecordChanged(state.PlaysHead);
+    if (!changed) return true;
+    return SaveGame(state, ports, ChangedGameReason) == 1;
+}
+
+}  // namespace karvelon
