@@ -1,0 +1,45 @@
+#include "platform/pumps.h"
+
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/toplevel.h>
+
+namespace karvelon::platform {
+
+namespace {
+
+bool quitting = false;
+int yieldDepth = 0;
+
+}  // namespace
+
+void SetQuitting(bool value) { quitting = value; }
+bool IsQuitting() { return quitting; }
+bool PumpYielding() { return yieldDepth > 0; }
+
+void EventPump::LetThrough(PumpKind kind) {
+    if (yieldDepth > 0 || !wxTheApp) return;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop && loop->IsYielding()) return;
+
+    // Before the main loop runs (start-up) there is no active loop: yield a temporary one.
+    std::unique_ptr<wxEventLoopBase> temporary;
+    std::unique_ptr<wxEventLoopActivator> activation;
+    if (!loop) {
+        temporary.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        activation = std::make_unique<wxEventLoopActivator>(temporary.get());
+        loop = temporary.get();
+    }
+
+    ++yieldDepth;
+    loop->YieldFor(kind == PumpKind::UiOnly ? wxEVT_CATEGORY_UI : wxEVT_CATEGORY_ALL);
+    --yieldDepth;
+}
+
+BusyScope::BusyScope(wxWindow* keepUsable)
+    : disabler_(keepUsable ? wxGetTopLevelParent(keepUsable) : nullptr) {}
+
+}  // namespace karvelon::platform
