@@ -1,0 +1,284 @@
+#include "platform/print_job.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <dlfcn.h>
+
+#include <wx/dcprint.h>
+#include <wx/gtk/print.h>
+#include <wx/modalhook.h>
+#include <wx/print.h>
+#include <wx/window.h>
+
+namespace karvelon::platform {
+
+namespace {
+
+// What most printers cannot reach at the paper's edges.
+constexpr double kMarginInches = 0.25;
+
+int MarginPixels(const wxDC& dc) { return static_cast<int>(dc.GetPPI().y * kMarginInches + 0.5); }
+
+wxSize PrintableSize(const wxDC& dc) {
+    const wxSize paper = dc.GetSize();
+    const int margin = MarginPixels(dc);
+    return {std::max(1, paper.x - 2 * margin), std::max(1, paper.y - 2 * margin)};
+}
+
+// The page cut into strips horizontal bands, top to bottom, together covering it exactly.
+std::vector<wxRect> Bands(const wxSize& page, int strips) {
+    std::vector<wxRect> bands;
+    for (int i = 0; i < strips; ++i) {
+        const int top = static_cast<int>(std::int64_t(page.y) * i / strips);
+        const int bottom = static_cast<int>(std::int64_t(page.y) * (i + 1) / strips);
+        if (bottom > top) bands.emplace_back(0, top, page.x, bottom - top);
+    }
+    return bands;
+}
+
+// The wx printout over the caller's content: pages 1 to P once Paginate has told P.
+class ContentPrintout final : public wxPrintout {
+public:
+    ContentPrintout(const std::string& title, PrintContent& content, int bands)
+        : wxPrintout(wxString::FromUTF8(title)), content_(content), bands_(bands) {}
+
+    void OnPreparePrinting() override {
+        wxDC& dc = *GetDC();
+        page_ = PrintableSize(dc);
+        pages_ = std::max(0, content_.Paginate(dc, page_));
+        prepared_ = true;
+    }
+
+    // Before the layout the page count is unknown: 0 lets wx print whatever follows.
+    void GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) override {
+        const int last = prepared_ ? std::max(pages_, 1) : 0;
+        *minPage = 1;
+        *maxPage = last;
+        *fromPage = prepared_ ? 1 : 0;
+        *toPage = last;
+    }
+
+    bool HasPage(int page) override { return page >= 1 && page <= pages_; }
+
+    bool OnPrintPage(int page) override {
+        wxDC& dc = *GetDC();
+        content_.PageStarting(page);
+        const int margin = MarginPixels(dc);
+        dc.SetDeviceOrigin(margin, margin);
+        int number = 0;
+        for (const wxRect& area : Bands(page_, bands_)) {
+            dc.SetClippingRegion(area);
+            content_.DrawBand(dc, PrintBand{page, ++number, area});
+            dc.DestroyClippingRegion();
+        }
+        dc.SetDeviceOrigin(0, 0);
+        return true;
+    }
+
+    int PageCount() const { return std::max(pages_, 1); }
+
+private:
+    PrintContent& content_;
+    int bands_;
+    wxSize page_;
+    int pages_ = 0;
+    bool prepared_ = false;
+};
+
+// Notes whether a dialog really ran: wx tells the hooks that a modal dialog has ended only when
+// none of them answered it in its place (a test's scripted answer).
+class RanWatch final : public wxModalDialogHook {
+public:
+    explicit RanWatch(wxDialog* dialog) : dialog_(dialog) { Register(); }
+    ~RanWatch() override { Unregister(); }
+    bool Ran() const { return ran_; }
+
+private:
+    int Enter(wxDialog*) override { return wxID_NONE; }
+    void Exit(wxDialog* dialog) override { ran_ = ran_ || dialog == dialog_; }
+
+    wxDialog* dialog_;
+    bool ran_ = false;
+};
+
+// GTK's print dialog hands the first page range back to wx 0-based (From 5 comes back as 4).
+// Only a dialog that really ran is corrected: a scripted answer leaves the range as it was set.
+class RangePrintDialog final : public wxGtkPrintDialog {
+public:
+    RangePrintDialog(wxWindow* parent, wxPrintDialogData* data) : wxGtkPrintDialog(parent, data) {}
+
+    int ShowModal() override {
+        RanWatch watch(this);
+        const int answer = wxGtkPrintDialog::ShowModal();
+        wxPrintDialogData& data = GetPrintDialogData();
+        if (watch.Ran() && answer == wxID_OK && !data.GetAllPages() && !data.GetSelection()) {
+            data.SetFromPage(data.GetFromPage() + 1);
+            data.SetToPage(data.GetToPage() + 1);
+        }
+        return answer;
+    }
+};
+
+// GTK's export action renders a print operation into a PDF file through cairo, as the printer
+// path does, with no dialog and no print server. wx does not offer it and the build has wx's
+// headers rather than GTK's, so the few calls are taken from the GTK that wxGTK has loaded.
+struct GtkErrorView {
+    std::uint32_t domain;
+    int code;
+    char* message;
+};
+
+class GtkPdfExport {
+public:
+    GtkPdfExport() {
+        Bind(operationNew_, "gtk_print_operation_new");
+        Bind(setPrintSettings_, "gtk_print_operation_set_print_settings");
+        Bind(setExportFilename_, "gtk_print_operation_set_export_filename");
+        Bind(setPageCount_, "gtk_print_operation_set_n_pages");
+        Bind(run_, "gtk_print_operation_run");
+        Bind(connect_, "g_signal_connect_data");
+        Bind(unref_, "g_object_unref");
+        Bind(freeError_, "g_error_free");
+    }
+
+    bool Run(const std::string& path, wxPrintData data, ContentPrintout& printout) {
+        if (!ready_) return false;
+        data.ConvertToNative();
+        auto* native = static_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+        Session session{*this, data, *native, printout, nullptr};
+
+        GtkPrintOperation* operation = operationNew_();
+        setPrintSettings_(operation, native->GetPrintConfig());
+        setExportFilename_(operation, path.c_str());
+        connect_(operation, "begin-print", reinterpret_cast<void (*)()>(&Session::BeginPrint), &session, nullptr, 0);
+        connect_(operation, "draw-page", reinterpret_cast<void (*)()>(&Session::DrawPage), &session, nullptr, 0);
+        GtkErrorView* error = nullptr;
+        const int result = run_(operation, kActionExport, nullptr, &error);
+        unref_(operation);
+        if (error) freeError_(error);
+        if (session.dc) printout.OnEndPrinting();
+        return result == kResultApply && session.dc && session.dc->IsOk();
+    }
+
+private:
+    static constexpr int kActionExport = 3;  // GTK_PRINT_OPERATION_ACTION_EXPORT
+    static constexpr int kResultApply = 1;   // GTK_PRINT_OPERATION_RESULT_APPLY
+
+    // One export: the printer device context is made on GTK's print context, as wx does for a
+    // printer, and the printout is driven page by page.
+    struct Session {
+        GtkPdfExport& gtk;
+        wxPrintData& data;
+        wxGtkPrintNativeData& native;
+        ContentPrintout& printout;
+        std::unique_ptr<wxPrinterDC> dc;
+
+        static void BeginPrint(GtkPrintOperation* operation, GtkPrintContext* context, void* self) {
+            auto& s = *static_cast<Session*>(self);
+            s.native.SetPrintContext(context);
+            s.dc = std::make_unique<wxPrinterDC>(s.data);
+            if (!s.dc->IsOk()) return;
+            s.printout.SetDC(s.dc.get());
+            s.printout.SetPPIScreen(wxGetDisplayPPI());
+            s.printout.SetPPIPrinter(s.dc->GetPPI());
+            const wxSize paper = s.dc->GetSize();
+            s.printout.SetPageSizePixels(paper.x, paper.y);
+            s.printout.SetPaperRectPixels(wxRect(paper));
+            const wxSize millimetres = s.dc->GetSizeMM();
+            s.printout.SetPageSizeMM(millimetres.x, millimetres.y);
+            s.printout.OnPreparePrinting();
+            s.printout.OnBeginPrinting();
+            s.gtk.setPageCount_(operation, s.printout.PageCount());
+        }
+
+        static void DrawPage(GtkPrintOperation*, GtkPrintContext*, int index, void* self) {
+            auto& s = *static_cast<Session*>(self);
+            if (!s.dc || !s.dc->IsOk()) return;
+            const int page = index + 1, last = s.printout.PageCount();
+            if (page == 1) s.printout.OnBeginDocument(1, last);
+            if (s.printout.HasPage(page)) {
+                s.dc->StartPage();
+                s.printout.OnPrintPage(page);
+                s.dc->EndPage();
+            }
+            if (page == last) s.printout.OnEndDocument();
+        }
+    };
+
+    template <typename Function>
+    void Bind(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+        ready_ = ready_ && function != nullptr;
+    }
+
+    bool ready_ = true;
+    GtkPrintOperation* (*operationNew_)() = nullptr;
+    void (*setPrintSettings_)(GtkPrintOperation*, GtkPrintSettings*) = nullptr;
+    void (*setExportFilename_)(GtkPrintOperation*, const char*) = nullptr;
+    void (*setPageCount_)(GtkPrintOperation*, int) = nullptr;
+    int (*run_)(GtkPrintOperation*, int, void*, GtkErrorView**) = nullptr;
+    unsigned long (*connect_)(void*, const char*, void (*)(), void*, void*, int) = nullptr;
+    void (*unref_)(void*) = nullptr;
+    void (*freeError_)(GtkErrorView*) = nullptr;
+};
+
+}  // namespace
+
+PrintJob::PrintJob(wxPrintDialogData& settings, std::string documentName)
+    : settings_(settings), documentName_(std::move(documentName)) {}
+
+void PrintJob::SetBandsPerPage(int strips) { bands_ = std::max(1, strips); }
+
+bool PrintJob::ChooseRange(wxWindow* parent, PrintRange& range) {
+    range.maximum = std::max(range.minimum, range.maximum);
+    wxPrintDialogData data(settings_);
+    data.SetMinPage(range.minimum);
+    data.SetMaxPage(range.maximum);
+    data.SetFromPage(std::clamp(range.from, range.minimum, range.maximum));
+    data.SetToPage(std::clamp(range.to, range.minimum, range.maximum));
+    data.EnablePageNumbers(range.choosable);
+    data.EnableSelection(false);
+    data.SetSelection(false);
+    data.SetAllPages(!range.choosable);
+
+    RangePrintDialog dialog(parent, &data);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    wxPrintDialogData& chosen = dialog.GetPrintDialogData();
+    settings_.SetPrintData(chosen.GetPrintData());
+    if (!range.choosable || chosen.GetAllPages() || chosen.GetSelection()) {
+        range.from = range.minimum;
+        range.to = range.maximum;
+    } else {
+        range.from = std::clamp(chosen.GetFromPage(), range.minimum, range.maximum);
+        range.to = std::clamp(chosen.GetToPage(), range.from, range.maximum);
+    }
+    return true;
+}
+
+std::string PrintJob::PrinterName() const { return settings_.GetPrintData().GetPrinterName().utf8_string(); }
+
+bool PrintJob::PrintOnPrinter(wxWindow* parent, PrintContent& content) {
+    wxPrintDialogData data(settings_);
+    data.SetAllPages(true);
+    wxPrinter printer(&data);
+    ContentPrintout printout(documentName_, content, bands_);
+    return printer.Print(parent, &printout, false);
+}
+
+bool PrintJob::PrintToPdf(const std::string& path, PrintContent& content) {
+    ContentPrintout printout(documentName_, content, bands_);
+    return GtkPdfExport().Run(path, settings_.GetPrintData(), printout);
+}
+
+wxFont DeviceFont(const wxDC& dc, const wxFont& font, double points) {
+    wxFont sized(font);
+    const double screen = wxGetDisplayPPI().y, device = dc.GetPPI().y;
+    sized.SetFractionalPointSize(points * (screen > 0 ? device / screen : 1.0));
+    return sized;
+}
+
+}  // namespace karvelon::platform

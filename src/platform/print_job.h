@@ -1,0 +1,87 @@
+#pragma once
+// Printing. The caller lays its document out into pages once the printer's device context
+// exists, then draws page n when asked, band by band (one band covering the page unless strips
+// are asked for). The print dialog's From and To fields carry the caller's own units (records,
+// rows, lines), not pages: the whole laid-out document is printed.
+//
+// Output goes to the printer chosen in the dialog, or into a PDF file without any printer or
+// dialog (GTK's export action: the same cairo drawing the printer gets). Tests use the file.
+//
+// Coordinates are the printer's device pixels (dc.GetPPI() per inch), with the origin at the
+// top left of the printable area: the paper less a quarter inch on every side. Lay out with the
+// size Paginate receives, not with dc.GetSize() (which is the whole paper).
+#include <string>
+
+#include <wx/cmndata.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+
+class wxWindow;
+
+namespace karvelon::platform {
+
+// A range in the caller's units offered in the print dialog's From and To fields.
+struct PrintRange {
+    int minimum = 1;
+    int maximum = 1;
+    int from = 1;  // proposed, then chosen
+    int to = 1;
+    bool choosable = true;  // false: no From/To choice; minimum to maximum is printed
+};
+
+// One band of a page. The device context is clipped to area while the band is drawn.
+struct PrintBand {
+    int page = 1;    // from 1
+    int number = 1;  // from 1 within the page
+    wxRect area;     // part of the printable area, device pixels
+};
+
+class PrintContent {
+public:
+    virtual ~PrintContent() = default;
+    // Lays the document out for a printable area of pageSize device pixels and returns the
+    // number of pages (0: an empty document, which prints one blank page). Called once, with
+    // the printer's device context, before anything is drawn.
+    virtual int Paginate(wxDC& dc, const wxSize& pageSize) = 0;
+    // Told before page n is drawn (a status window shows it).
+    virtual void PageStarting(int page) { (void)page; }
+    // Draws one band of a page; what falls outside band.area is clipped away, so drawing the
+    // whole page for every band is fine.
+    virtual void DrawBand(wxDC& dc, const PrintBand& band) = 0;
+};
+
+class PrintJob {
+public:
+    // settings: the printer choice kept between printouts; the print dialog updates it.
+    PrintJob(wxPrintDialogData& settings, std::string documentName);
+
+    // Each page is drawn in this many horizontal strips, top to bottom (at least 1).
+    void SetBandsPerPage(int strips);
+
+    // Runs the print dialog modally over parent with range in its From and To fields. OK gives
+    // true and the chosen range, kept inside minimum..maximum (the whole of it when the user
+    // chose all pages or the range is not choosable); Cancel gives false.
+    bool ChooseRange(wxWindow* parent, PrintRange& range);
+
+    // The name of the chosen printer.
+    std::string PrinterName() const;
+
+    // Prints the document on the chosen printer. False when it failed or was cancelled.
+    bool PrintOnPrinter(wxWindow* parent, PrintContent& content);
+
+    // Prints the document into a PDF file at path, with no printer and no dialog, on the paper
+    // of the settings. False when the file could not be written.
+    bool PrintToPdf(const std::string& path, PrintContent& content);
+
+private:
+    wxPrintDialogData& settings_;
+    std::string documentName_;
+    int bands_ = 1;
+};
+
+// A copy of font sized to measure points on dc's device. wx sizes fonts on a printer's device
+// context as if its pixels were the screen's, which would print them several times too small.
+wxFont DeviceFont(const wxDC& dc, const wxFont& font, double points);
+
+}  // namespace karvelon::platform

@@ -1,0 +1,320 @@
+// The print job, printed into PDF files and read back with poppler's tools (pdfinfo, pdftotext,
+// pdftoppm). The native printer is never reached.
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+#include <wx/dc.h>
+#include <wx/image.h>
+#include <wx/timer.h>
+
+#include "gui_support/gui_test.h"
+#include "gui_support/modal_script.h"
+#include "platform/print_job.h"
+
+namespace karvelon::platform {
+namespace {
+
+using karvelon::testing::OutputPath;
+
+std::string Shell(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return output;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) output.append(buffer.data(), n);
+    return output;
+}
+
+// <build>/test-output/<name>.pdf
+std::string PdfPath(const std::string& name) {
+    std::string path = OutputPath(name);
+    return path.replace(path.size() - 4, 4, ".pdf");
+}
+
+int PageCount(const std::string& pdf) {
+    const std::string info = Shell("pdfinfo '" + pdf + "'");
+    const auto at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+std::string PageText(const std::string& pdf, int page) {
+    const std::string n = std::to_string(page);
+    return Shell("pdftotext -layout -f " + n + " -l " + n + " '" + pdf + "' -");
+}
+
+// Page 1 rendered at 72 pixels per inch (one pixel per point), saved beside the PDF as PNG.
+wxImage Render(const std::string& pdf) {
+    const std::string prefix = pdf.substr(0, pdf.size() - 4);
+    Shell("pdftoppm -r 72 -png -f 1 -l 1 -singlefile '" + pdf + "' '" + prefix + "'");
+    return wxImage(wxString::FromUTF8(prefix + ".png"), wxBITMAP_TYPE_PNG);
+}
+
+// A document of a given number of pages that says on each which page it is, and notes what it
+// was asked for.
+class TestDocument : public PrintContent {
+public:
+    explicit TestDocument(int pages) : pages_(pages) {}
+
+    int Paginate(wxDC& dc, const wxSize& pageSize) override {
+        pageSize_ = pageSize;
+        ppi_ = dc.GetPPI().y;
+        return pages_;
+    }
+    void PageStarting(int page) override { started.push_back(page); }
+    void DrawBand(wxDC& dc, const PrintBand& band) override {
+        bands.push_back(band);
+        dc.SetFont(DeviceFont(dc, wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE), 10));
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText(wxString::Format("Karvelon test page %d", band.page), 0, 0);
+        dc.DrawText("01/02/1994 01-02-03-04-05-06", 0, dc.GetCharHeight() * 2);
+    }
+
+    std::vector<int> started;
+    std::vector<PrintBand> bands;
+    wxSize pageSize_;
+    int ppi_ = 0;
+
+private:
+    int pages_;
+};
+
+// Fills the whole printable area in every band, each band in its own colour.
+class ColouredBands final : public TestDocument {
+public:
+    ColouredBands() : TestDocument(1) {}
+    void DrawBand(wxDC& dc, const PrintBand& band) override {
+        bands.push_back(band);
+        static const wxColour colours[] = {*wxRED, *wxGREEN, *wxBLUE};
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(colours[(band.number - 1) % 3]));
+        dc.DrawRectangle(wxPoint(0, 0), pageSize_);
+    }
+};
+
+wxPrintDialogData FreshSettings() {
+    wxPrintDialogData settings;
+    settings.GetPrintData().SetPaperId(wxPAPER_A4);
+    return settings;
+}
+
+TEST(PrintJob, PrintsEveryPageIntoAPdfWithItsText) {
+    wxPrintDialogData settings = FreshSettings();
+    PrintJob job(settings, "Karvelon test");
+    TestDocument document(3);
+    const std::string pdf = PdfPath("print_pages");
+    std::remove(pdf.c_str());
+
+    ASSERT_TRUE(job.PrintToPdf(pdf, document));
+
+    ASSERT_EQ(PageCount(pdf), 3);
+    for (int page = 1; page <= 3; ++page) {
+        const std::string text = PageText(pdf, page);
+        EXPECT_NE(text.find("Karvelon test page " + std::to_string(page)), std::string::npos) << text;
+        EXPECT_NE(text.find("01/02/1994 01-02-03-04-05-06"), std::string::npos) << text;
+    }
+    EXPECT_EQ(document.started, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(document.bands.size(), 3u);  // one band per page, covering the page
+    for (const PrintBand& band : document.bands) {
+        EXPECT_EQ(band.number, 1);
+        EXPECT_EQ(band.area, wxRect(document.pageSize_));
+    }
+    // A4 less a quarter inch on each side.
+    EXPECT_NEAR(document.pageSize_.x, (210.0 / 25.4 - 0.5) * document.ppi_, 2);
+    EXPECT_NEAR(document.pageSize_.y, (297.0 / 25.4 - 0.5) * document.ppi_, 2);
+}
+
+TEST(PrintJob, DrawsAtTheTopLeftOfThePrintableArea) {
+    wxPrintDialogData settings = FreshSettings();
+    PrintJob job(settings, "Karvelon test");
+    ColouredBands document;  // one band: the printable area all red
+    const std::string pdf = PdfPath("print_printable_area");
+    ASSERT_TRUE(job.PrintToPdf(pdf, document));
+
+    const wxImage page = Render(pdf);
+    ASSERT_TRUE(page.IsOk());
+    const int margin = 18;  // a quarter inch at 72 pixels per inch
+    const int right = page.GetWidth() - 1, bottom = page.GetHeight() - 1;
+    EXPECT_EQ(karvelon::testing::PixelAt(page, margin - 3, margin - 3), *wxWHITE);
+    EXPECT_EQ(karvelon::testing::PixelAt(page, margin + 2, margin + 2), *wxRED);
+    EXPECT_EQ(karvelon::testing::PixelAt(page, right - margin - 2, bottom - margin - 2), *wxRED);
+    EXPECT_EQ(karvelon::testing::PixelAt(page, right - margin + 3, bottom - margin + 3), *wxWHITE);
+}
+
+TEST(PrintJob, BandsCutThePageIntoStripsEachClippedToItsOwn) {
+    wxPrintDialogData settings = FreshSettings();
+    PrintJob job(settings, "Karvelon test");
+    job.SetBandsPerPage(3);
+    ColouredBands document;  // every band paints the whole page in its colour
+    const std::string pdf = PdfPath("print_bands");
+    ASSERT_TRUE(job.PrintToPdf(pdf, document));
+
+    ASSERT_EQ(document.bands.size(), 3u);
+    int top = 0;
+    for (int i = 0; i < 3; ++i) {
+        const PrintBand& band = document.bands[i];
+        EXPECT_EQ(band.page, 1);
+        EXPECT_EQ(band.number, i + 1);
+        EXPECT_EQ(band.area.x, 0);
+        EXPECT_EQ(band.area.width, document.pageSize_.x);
+        EXPECT_EQ(band.area.y, top);
+        top += band.area.height;
+    }
+    EXPECT_EQ(top, document.pageSize_.y);
+
+    // Clipped, each band's paint stays in its strip: red, green, blue from the top.
+    const wxImage page = Render(pdf);
+    ASSERT_TRUE(page.IsOk());
+    const int margin = 18, height = page.GetHeight() - 2 * margin, x = page.GetWidth() / 2;
+    EXPECT_EQ(karvelon::testing::PixelAt(page, x, margin + height / 6), *wxRED);
+    EXPECT_EQ(karvelon::testing::PixelAt(page, x, margin + height / 2), *wxGREEN);
+    EXPECT_EQ(karvelon::testing::PixelAt(page, x, margin + height * 5 / 6), *wxBLUE);
+}
+
+TEST(PrintJob, AnEmptyDocumentPrintsOneBlankPage) {
+    wxPrintDialogData settings = FreshSettings();
+    PrintJob job(settings, "Karvelon test");
+    TestDocument document(0);
+    const std::string pdf = PdfPath("print_empty");
+    ASSERT_TRUE(job.PrintToPdf(pdf, document));
+    EXPECT_EQ(PageCount(pdf), 1);
+    EXPECT_TRUE(document.bands.empty());
+    EXPECT_TRUE(document.started.empty());
+    EXPECT_EQ(PageText(pdf, 1).find_first_not_of(" \n\f"), std::string::npos);
+}
+
+TEST(PrintJob, FailsWhenThePdfCannotBeWritten) {
+    wxPrintDialogData settings = FreshSettings();
+    PrintJob job(settings, "Karvelon test");
+    TestDocument document(1);
+    EXPECT_FALSE(job.PrintToPdf(std::string(KARVELON_TEST_OUTPUT) + "/no-such-folder/x.pdf", document));
+}
+
+// A device font of 10 points measures 10 points on the printer, in the device context and in the
+// printed file.
+class MeasuredText final : public TestDocument {
+public:
+    MeasuredText() : TestDocument(1) {}
+    int Paginate(wxDC& dc, const wxSize& pageSize) override {
+        dc.SetFont(DeviceFont(dc, wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE), 10));
+        extent = dc.GetTextExtent("0123456789");
+        return TestDocument::Paginate(dc, pageSize);
+    }
+    wxSize extent;
+};
+
+TEST(PrintJob, DeviceFontsHaveTheirPointSizeOnThePrinter) {
+    wxPrintDialogData settings = FreshSettings();
+    PrintJob job(settings, "Karvelon test");
+    MeasuredText document;
+    const std::string pdf = PdfPath("print_font_size");
+    ASSERT_TRUE(job.PrintToPdf(pdf, document));
+
+    // Ten fixed-pitch digits of 10 points are 60 points wide (0.6 em each); a line is 10 to 14 high.
+    const double points = 72.0 / document.ppi_;
+    EXPECT_NEAR(document.extent.x * points, 60.0, 3.0);
+    EXPECT_GE(document.extent.y * points, 10.0);
+    EXPECT_LE(document.extent.y * points, 14.0);
+
+    // pdftotext's word boxes are in points.
+    const std::string boxes = Shell("pdftotext -bbox '" + pdf + "' -");
+    const auto word = boxes.find(">01/02/1994<");
+    ASSERT_NE(word, std::string::npos) << boxes;
+    const auto line = boxes.rfind("<word", word);
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    ASSERT_EQ(std::sscanf(boxes.c_str() + line, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &xMin,
+                          &yMin, &xMax, &yMax),
+              4);
+    EXPECT_NEAR(xMax - xMin, 60.0, 3.0);  // ten characters
+}
+
+TEST(PrintJob, ScriptedPrintDialogGivesTheRangeInTheCallersUnits) {
+    const struct {
+        const char* what;
+        PrintRange proposed;
+        int answer;
+        bool chosen;
+        int from, to;
+    } cases[] = {
+        {"records 5 to 7 of 100", {1, 100, 5, 7, true}, wxID_OK, true, 5, 7},
+        {"a range beyond the list is kept inside it", {1, 100, -4, 500, true}, wxID_OK, true, 1, 100},
+        {"no choice prints everything", {1, 40, 3, 4, false}, wxID_OK, true, 1, 40},
+        {"cancelled", {1, 100, 5, 7, true}, wxID_CANCEL, false, 5, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxPrintDialogData settings = FreshSettings();
+        PrintJob job(settings, "Karvelon test");
+        PrintRange range = c.proposed;
+        karvelon::testing::ModalScript script;
+        script.Answer(c.answer);
+        EXPECT_EQ(job.ChooseRange(nullptr, range), c.chosen);
+        if (c.chosen) {
+            EXPECT_EQ(range.from, c.from);
+            EXPECT_EQ(range.to, c.to);
+        }
+    }
+}
+
+// The few GTK calls the test needs to press OK in GTK's own print dialog.
+struct GtkDialogCalls {
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    List* (*toplevels)() = reinterpret_cast<List* (*)()>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
+    void (*freeList)(List*) = reinterpret_cast<void (*)(List*)>(dlsym(RTLD_DEFAULT, "g_list_free"));
+    unsigned long (*dialogType)() = reinterpret_cast<unsigned long (*)()>(dlsym(RTLD_DEFAULT, "gtk_dialog_get_type"));
+    int (*isA)(void*, unsigned long) =
+        reinterpret_cast<int (*)(void*, unsigned long)>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    int (*mapped)(void*) = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    void (*respond)(void*, int) = reinterpret_cast<void (*)(void*, int)>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+
+    bool Ready() const { return toplevels && freeList && dialogType && isA && mapped && respond; }
+
+    // The GTK dialog on screen, or null.
+    void* ShownDialog() const {
+        void* found = nullptr;
+        List* all = toplevels();
+        for (List* item = all; item; item = item->next)
+            if (isA(item->data, dialogType()) && mapped(item->data)) found = item->data;
+        freeList(all);
+        return found;
+    }
+};
+
+TEST(PrintJob, RealPrintDialogGivesBackTheRangeAsTyped) {
+    GtkDialogCalls gtk;
+    ASSERT_TRUE(gtk.Ready());
+    wxPrintDialogData settings = FreshSettings();
+    PrintJob job(settings, "Karvelon test");
+    PrintRange range{1, 100, 5, 7, true};
+
+    // Once GTK's dialog is up, look at it and press OK: the range stays as proposed.
+    bool pressed = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (pressed) return;
+        if (void* dialog = gtk.ShownDialog()) {
+            pressed = true;
+            karvelon::testing::GrabScreen(wxRect(0, 0, 1280, 1024))
+                .SaveFile(wxString::FromUTF8(OutputPath("print_dialog")), wxBITMAP_TYPE_PNG);
+            gtk.respond(dialog, -5);  // GTK_RESPONSE_OK
+        }
+    });
+    timer.Start(200);
+    EXPECT_TRUE(job.ChooseRange(nullptr, range));
+    timer.Stop();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(range.from, 5);
+    EXPECT_EQ(range.to, 7);
+}
+
+}  // namespace
+}  // namespace karvelon::platform
