@@ -68,7 +68,6 @@ private:
     RecordListModel model_;
     bool drawEnabled_ = true;
     bool gridBuilt_ = false;
-    int headerRowHeight_ = 0;  // H div 22: the header font's row height
     wxScrollBar* scrollBar_ = nullptr;
 };
 
