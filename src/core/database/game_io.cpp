@@ -1,6 +1,8 @@
 #include "core/database/game_io.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 #include <filesystem>
 #include <new>
 #include <vector>
@@ -241,17 +243,100 @@ void SetRecordOffset(DataRecord& record, std::int32_t& field, std::int32_t value
     record.MarkChanged();
 }
 
+// Writes runs of records that lie one after another in the file with one seek, one write and
+// one flush per run, instead of per record (a million plays would take millions of system
+// calls). The records of a run count as saved only when the whole run was written: on failure
+// every record of the run keeps its changed bit, and records the run was to append lose the
+// place they were given, so nothing is taken as stored that is not.
+class RecordRunWriter {
+public:
+    RecordRunWriter(ByteStream& stream, bool appending) : stream_(stream), appending_(appending) {}
+    ~RecordRunWriter() { Abandon(); }
+    RecordRunWriter(const RecordRunWriter&) = delete;
+    RecordRunWriter& operator=(const RecordRunWriter&) = delete;
+
+    // In place: at the record's own position. Appending: at the end of the file, in the order
+    // the records are added.
+    bool Add(PlayList& record) {
+        const auto size = static_cast<std::int64_t>(DataRecord::StoredSize);
+        if (!members_.empty() && (members_.size() >= MaxRun || (!appending_ && record.Position != next_)))
+            if (!Flush()) return false;
+        if (members_.empty()) {
+            if (appending_) {
+                if (!stream_.SeekEnd()) return false;
+                next_ = stream_.Tell();
+                if (next_ < 0) return false;
+            } else {
+                next_ = record.Position;
+            }
+            start_ = next_;
+        }
+        if (next_ + size > INT32_MAX) return false;
+        if (appending_) record.Position = static_cast<std::int32_t>(next_);
+        unsigned char image[DataRecord::StoredSize];
+        record.Serialize(image);
+        buffer_.insert(buffer_.end(), std::begin(image), std::end(image));
+        members_.push_back(&record);
+        next_ += size;
+        return true;
+    }
+
+    bool Flush() {
+        if (members_.empty()) return true;
+        bool written = stream_.Seek(start_) && stream_.Write(buffer_.data(), buffer_.size()) == buffer_.size() &&
+                       stream_.Flush();
+        if (!written) {
+            Abandon();
+            return false;
+        }
+        for (std::size_t i = 0; i < members_.size(); ++i) {
+            const unsigned char* crc = buffer_.data() + i * DataRecord::StoredSize + 24;
+            members_[i]->Crc = static_cast<std::uint32_t>(crc[0]) | (static_cast<std::uint32_t>(crc[1]) << 8) |
+                               (static_cast<std::uint32_t>(crc[2]) << 16) | (static_cast<std::uint32_t>(crc[3]) << 24);
+            members_[i]->Flags &= static_cast<std::uint16_t>(~DataRecord::ChangedBit);
+        }
+        Clear();
+        return true;
+    }
+
+private:
+    static constexpr std::size_t MaxRun = 32768;  // under a megabyte per write
+
+    void Abandon() {
+        if (appending_)
+            for (PlayList* record : members_) record->Position = -1;
+        Clear();
+    }
+    void Clear() {
+        buffer_.clear();
+        members_.clear();
+    }
+
+    ByteStream& stream_;
+    const bool appending_;
+    std::int64_t start_ = 0, next_ = 0;
+    std::vector<unsigned char> buffer_;
+    std::vector<PlayList*> members_;
+};
+
 // Writes the games, then the winning numbers, then the plays. The first pass also places
-// everything never written (position -1); the second writes only what is marked changed.
+// everything never written (position -1, appended in list order); the second writes only
+// what is marked changed.
 bool WritePass(GameState& state, ByteStream& stream, bool placing) {
     for (OptionsList* g = state.GameList; g; g = g->Next)
         if (g->IsChanged() || (placing && g->Position == -1))
             if (!g->Write(stream)) return false;
+    RecordRunWriter inPlace(stream, false);
+    RecordRunWriter appended(stream, true);
     for (PlayList* head : {state.HistoryHead, state.PlaysHead})
-        for (PlayList* r = head; r; r = r->Next)
-            if (r->IsChanged() || (placing && r->Position == -1))
-                if (!r->Write(stream)) return false;
-    return true;
+        for (PlayList* r = head; r; r = r->Next) {
+            if (placing && r->Position == -1) {
+                if (!appended.Add(*r)) return false;
+            } else if (r->IsChanged()) {
+                if (!inPlace.Add(*r)) return false;
+            }
+        }
+    return inPlace.Flush() && appended.Flush();
 }
 
 // Makes the file links of the game list follow its order in memory.

@@ -1,0 +1,197 @@
+// Saving and loading a large game: 10,000 drawings and 1,000,000 plays. Reports the time of a
+// first save (everything appended, then relinked), of a load (the headers, then both chains),
+// and of a second save with nothing changed (which must write nothing), with the peak of
+// memory allocated during each and the bytes the save wrote.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "core/database/calendar.h"
+#include "core/database/database_file.h"
+#include "core/database/game_io.h"
+#include "core/database/game_state.h"
+#include "core/database/records.h"
+
+// Counts what the program holds on the heap, and its peak since the last reset.
+namespace {
+std::atomic<std::int64_t> heapNow{0};
+std::atomic<std::int64_t> heapPeak{0};
+
+void* Allocate(std::size_t size) {
+    // The size rides in front of the block so the matching delete can count it back.
+    void* block = std::malloc(size + 16);
+    if (!block) throw std::bad_alloc();
+    *static_cast<std::size_t*>(block) = size;
+    std::int64_t now = heapNow += static_cast<std::int64_t>(size);
+    std::int64_t peak = heapPeak.load();
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+    }
+    return static_cast<char*>(block) + 16;
+}
+
+void Release(void* p) {
+    if (!p) return;
+    void* block = static_cast<char*>(p) - 16;
+    heapNow -= static_cast<std::int64_t>(*static_cast<std::size_t*>(block));
+    std::free(block);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
+
+namespace {
+
+using namespace karvelon;
+
+constexpr int Drawings = 10000;
+constexpr int Plays = 1000000;
+
+std::string BenchFile() {
+    return (std::filesystem::temp_directory_path() / "karvelon-database-bench.kvd").string();
+}
+
+void Append(PlayList*& head, PlayList*& tail, std::int32_t& count, std::int32_t day, unsigned seed) {
+    auto* node = new PlayList(tail);
+    if (!head) head = node;
+    tail = node;
+    ++count;
+    node->Date = PackDayNumber(day);
+    for (int k = 0; k < 6; ++k) node->Pick[k] = static_cast<std::int8_t>(1 + (seed * 7919u + k * 104729u) % 49);
+    node->Bonus[0] = static_cast<std::int8_t>(1 + (seed * 31u) % 49);
+}
+
+// One 6/49 game with a bonus number: drawings on Wednesdays and Saturdays from 1980 on, and
+// a hundred plays for each of the first 10,000 drawing days.
+void Fill(GameState& state) {
+    auto* game = new OptionsList(nullptr, nullptr);
+    std::strcpy(game->Name, "Lotto 6/49");
+    game->Flags = 0x0024;
+    game->FirstNumber = 1;
+    game->LastNumber = 49;
+    game->Picks = 6;
+    game->BonusPicks = 1;
+    game->Ranks = std::make_unique<RankTable>(7, 49);
+    state.GameList = state.CurrentGame = game;
+    int drawings = 0;
+    for (std::int32_t day = DayNumber(1, 1, 1980); drawings < Drawings; ++day) {
+        if (!(PlayDayBit(day) & (0x04 | 0x20))) continue;
+        Append(state.HistoryHead, state.HistoryTail, state.HistoryCount, day, static_cast<unsigned>(drawings));
+        for (int p = 0; p < Plays / Drawings; ++p)
+            Append(state.PlaysHead, state.PlaysTail, state.PlaysCount, day,
+                   static_cast<unsigned>(drawings * 100 + p));
+        ++drawings;
+    }
+}
+
+// The file a first save makes, written once for the load and second-save benchmarks.
+const std::string& SavedFile() {
+    static const std::string path = [] {
+        GameState state;
+        Fill(state);
+        std::string file = BenchFile();
+        if (!state.DatabaseFile.Open(file, "wb+") || !WriteGameChanges(state, Ports{}, state.DatabaseFile))
+            std::abort();
+        return file;
+    }();
+    return path;
+}
+
+void OpenAndLoad(GameState& state) {
+    if (!state.DatabaseFile.Open(SavedFile(), "rb+") || ReadGameList(state) != GameListRead::Read) std::abort();
+    state.CurrentGame = state.GameList;
+    state.DatabasePath = SavedFile();
+    LoadGame(state, Ports{});
+}
+
+void BM_FirstSave(benchmark::State& bench) {
+    std::int64_t peak = 0;
+    std::int64_t size = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        auto state = std::make_unique<GameState>();
+        Fill(*state);
+        std::string file = BenchFile() + ".first";
+        if (!state->DatabaseFile.Open(file, "wb+")) std::abort();
+        heapPeak = heapNow.load();
+        const std::int64_t before = heapNow;
+        bench.ResumeTiming();
+
+        if (!WriteGameChanges(*state, Ports{}, state->DatabaseFile)) bench.SkipWithError("save failed");
+
+        bench.PauseTiming();
+        peak = heapPeak - before;
+        size = state->DatabaseFile.Size();
+        state.reset();
+        std::filesystem::remove(file);
+        bench.ResumeTiming();
+    }
+    bench.counters["peak_heap_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+    bench.counters["file_MB"] = static_cast<double>(size) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_FirstSave)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_Load(benchmark::State& bench) {
+    SavedFile();
+    std::int64_t peak = 0;
+    std::int32_t records = 0;
+    for (auto _ : bench) {
+        auto state = std::make_unique<GameState>();
+        const std::int64_t before = heapNow;
+        heapPeak = before;
+        OpenAndLoad(*state);
+        peak = heapPeak - before;
+        records = state->HistoryCount + state->PlaysCount;
+        bench.PauseTiming();
+        state.reset();
+        bench.ResumeTiming();
+    }
+    if (records != Drawings + Plays) bench.SkipWithError("records missing");
+    bench.counters["peak_heap_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+    bench.counters["records"] = records;
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SecondSave(benchmark::State& bench) {
+    GameState state;
+    OpenAndLoad(state);
+    const std::int64_t size = state.DatabaseFile.Size();
+    std::int64_t peak = 0;
+    for (auto _ : bench) {
+        const std::int64_t before = heapNow;
+        heapPeak = before;
+        if (!WriteGameChanges(state, Ports{}, state.DatabaseFile)) bench.SkipWithError("save failed");
+        peak = heapPeak - before;
+    }
+    // A save with nothing changed leaves the file exactly as it was.
+    if (state.DatabaseFile.Size() != size) bench.SkipWithError("second save wrote to the file");
+    bench.counters["peak_heap_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_SecondSave)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
