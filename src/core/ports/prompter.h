@@ -5,7 +5,7 @@
 namespace karvelon {
 
 // Answers of a question, as the dialogs return them.
-enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerRetry = 4, AnswerYes = 6, AnswerNo = 7 };
 
 // Button sets and icons of the framework-style message box.
 enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };

@@ -1,0 +1,49 @@
+#pragma once
+// Dialog 25215: the record deletion question (VerifyDelete): the record in read-only fields
+// and four answers, Yes 6, No 7, Cancel 2 and All 21010.
+#include "platform/dialog_template.h"
+
+namespace karvelon::resources {
+
+inline const platform::DialogTemplate kDialog25215 = [] {
+    using namespace platform;
+    DialogTemplate t;
+    t.id = 25215;
+    t.caption = "Delete record...";
+    t.style = DialogCaption | DialogModalFrame | DialogSystemMenu;
+    t.x = 20, t.y = 30, t.cx = 232, t.cy = 156;
+    t.controls = {
+        {902, ControlKind::Picture, "902", 10, 10, 28, 39},
+        {-1, ControlKind::Text,
+         "Are you sure you want to delete this record? Click <Yes> to delete, <No> to leave it, "
+         "<Cancel> to quit the operation completely, or <All> to delete all selected records.",
+         44, 8, 178, 40, ControlTextCentre | ControlNoPrefix},
+        {-1, ControlKind::Frame, "", 6, 4, 220, 48},
+        {-1, ControlKind::Text, "Date", 10, 60, 40, 8},
+        {21001, ControlKind::Edit, "", 52, 58, 48, 12, ControlReadOnly},
+        {-1, ControlKind::Text, "1st Pick", 10, 76, 40, 8},
+        {21002, ControlKind::Edit, "", 52, 74, 20, 12, ControlReadOnly},
+        {-1, ControlKind::Text, "2nd Pick", 82, 76, 40, 8},
+        {21003, ControlKind::Edit, "", 124, 74, 20, 12, ControlReadOnly},
+        {-1, ControlKind::Text, "3rd Pick", 154, 76, 40, 8},
+        {21004, ControlKind::Edit, "", 196, 74, 20, 12, ControlReadOnly},
+        {-1, ControlKind::Text, "4th Pick", 10, 92, 40, 8},
+        {21005, ControlKind::Edit, "", 52, 90, 20, 12, ControlReadOnly},
+        {-1, ControlKind::Text, "5th Pick", 82, 92, 40, 8},
+        {21006, ControlKind::Edit, "", 124, 90, 20, 12, ControlReadOnly},
+        {-1, ControlKind::Text, "6th Pick", 154, 92, 40, 8},
+        {21007, ControlKind::Edit, "", 196, 90, 20, 12, ControlReadOnly},
+        {-1, ControlKind::Text, "Bonus One", 10, 108, 40, 8},
+        {21008, ControlKind::Edit, "", 52, 106, 20, 12, ControlReadOnly},
+        {-1, ControlKind::Text, "Bonus Two", 82, 108, 40, 8},
+        {21009, ControlKind::Edit, "", 124, 106, 20, 12, ControlReadOnly},
+        {-1, ControlKind::Shade, "", 0, 124, 232, 2},
+        {6, ControlKind::Button, "&Yes", 14, 130, 37, 20, ControlDefault},
+        {7, ControlKind::Button, "&No", 68, 130, 37, 20},
+        {2, ControlKind::Button, "Cancel", 122, 130, 37, 20},
+        {21010, ControlKind::Button, "&All", 176, 130, 37, 20},
+    };
+    return t;
+}();
+
+}  // namespace karvelon::resources

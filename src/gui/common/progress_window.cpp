@@ -1,0 +1,91 @@
+#include "gui/common/progress_window.h"
+
+#include "dialogs/dialog_25212.h"
+#include "gui/common/gauge_bar.h"
+
+namespace karvelon::gui {
+
+namespace {
+
+const platform::DialogTemplate& ProgressTemplate() {
+    RegisterGaugeControl();
+    return resources::kDialog25212;
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(int startPercent, wxWindow* parent, Pump* pump)
+    : platform::TemplateDialog(parent, ProgressTemplate()), percent_(startPercent), pump_(pump) {
+    // Nothing ends this window but its code: Escape and Enter do nothing.
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) {});
+}
+
+void ProgressWindow::Create() {
+    SetupWindow();
+    ShowModeless();
+    LetThrough();
+}
+
+void ProgressWindow::SetupWindow() {
+    if (gauge_ == nullptr) {
+        gauge_ = Control<GaugeBar>(GaugeId);
+        if (gauge_ != nullptr) gauge_->Show();
+    }
+    if (gauge_ != nullptr) gauge_->SetValue(percent_.Value());
+}
+
+void ProgressWindow::SetPercent(int percent) {
+    if (!percent_.Set(percent)) return;
+    if (gauge_ == nullptr) return;
+    gauge_->SetValue(percent_.Value());
+    LetThrough();
+}
+
+void ProgressWindow::Delete() {
+    Pump* pump = pump_;
+    Hide();
+    Destroy();
+    if (pump != nullptr) pump->LetThrough(PumpKind::UiOnly);
+}
+
+void ProgressWindow::LetThrough() {
+    if (pump_ != nullptr) pump_->LetThrough(PumpKind::UiOnly);
+}
+
+ProgressWindowPort::~ProgressWindowPort() {
+    if (ProgressWindow* window = window_.get()) window->Destroy();
+}
+
+void ProgressWindowPort::Open(const std::string& caption) {
+    if (ProgressWindow* window = window_.get()) {
+        ++depth_;
+        window->SetTitle(wxString::FromUTF8(caption));
+        return;
+    }
+    auto* window = new ProgressWindow(0, owner_.Parent(), pump_);
+    window->SetTitle(wxString::FromUTF8(caption));
+    window_ = window;
+    depth_ = 1;
+    window->Create();
+}
+
+void ProgressWindowPort::SetCaption(const std::string& caption) {
+    if (ProgressWindow* window = window_.get()) window->SetTitle(wxString::FromUTF8(caption));
+}
+
+void ProgressWindowPort::SetPercent(int percent) {
+    if (ProgressWindow* window = window_.get()) window->SetPercent(percent);
+}
+
+void ProgressWindowPort::Close() {
+    ProgressWindow* window = window_.get();
+    if (window == nullptr) {
+        depth_ = 0;
+        return;
+    }
+    if (--depth_ > 0) return;
+    window_ = nullptr;
+    window->Delete();
+}
+
+}  // namespace karvelon::gui

@@ -1,0 +1,30 @@
+#include "gui/common/save_game_dlg.h"
+
+#include <wx/stattext.h>
+
+#include "dialogs/dialog_25213.h"
+#include "gui/common/fitted_text.h"
+
+namespace karvelon::gui {
+
+SaveGameDlg::SaveGameDlg(const std::string* text, wxWindow* parent)
+    : platform::TemplateDialog(parent, text ? FitTextInTemplate(resources::kDialog25213, TextId, *text)
+                                            : resources::kDialog25213),
+      text_(text) {
+    Bind(wxEVT_INIT_DIALOG, &SaveGameDlg::SetupWindow, this);
+    Bind(wxEVT_BUTTON, &SaveGameDlg::CmYes, this, 6);
+    Bind(wxEVT_BUTTON, &SaveGameDlg::CmNo, this, 7);
+    Bind(wxEVT_BUTTON, &SaveGameDlg::CmCancel, this, 2);
+}
+
+void SaveGameDlg::SetupWindow(wxInitDialogEvent& event) {
+    event.Skip();
+    if (text_ == nullptr) return;
+    if (auto* text = Control<wxStaticText>(TextId)) text->SetLabelText(wxString::FromUTF8(*text_));
+}
+
+void SaveGameDlg::CmYes(wxCommandEvent&) { EndDialog(6); }
+void SaveGameDlg::CmNo(wxCommandEvent&) { EndDialog(7); }
+void SaveGameDlg::CmCancel(wxCommandEvent&) { EndDialog(2); }
+
+}  // namespace karvelon::gui

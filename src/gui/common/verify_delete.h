@@ -1,0 +1,26 @@
+#pragma once
+// The record deletion question (dialog 25215): shows one record of the block being deleted.
+// Run modally it answers 6 (Yes: delete it), 7 (No: keep it), 21010 (All: delete it and the
+// rest of the block) or 2 (Cancel or Escape: keep it and the rest, stop). It changes nothing.
+#include "core/database/records.h"
+#include "platform/template_dialog.h"
+
+namespace karvelon::gui {
+
+class VerifyDelete : public platform::TemplateDialog {
+public:
+    static constexpr int TemplateId = 25215;
+    static constexpr int DateId = 21001;
+    static constexpr int FirstPickId = 21002;   // picks 1 to 6: 21002 to 21007
+    static constexpr int FirstBonusId = 21008;  // bonus numbers 1 and 2: 21008, 21009
+    static constexpr int AllId = 21010;
+
+    // record may be null (the fields stay empty); it is not kept.
+    VerifyDelete(const Data* record, wxWindow* parent);
+
+private:
+    void SetupWindow(const Data* record);
+    void SetField(int id, const std::string& text);
+};
+
+}  // namespace karvelon::gui
