@@ -109,8 +109,18 @@ void Fill(GameState& state) {
     }
 }
 
+// Removes the benchmark's file when the program ends.
+struct RemoveAtExit {
+    std::string path;
+    ~RemoveAtExit() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+};
+
 // The file a first save makes, written once for the load and second-save benchmarks.
 const std::string& SavedFile() {
+    static RemoveAtExit cleanup{BenchFile()};
     static const std::string path = [] {
         GameState state;
         Fill(state);
