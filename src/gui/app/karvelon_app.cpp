@@ -12,11 +12,13 @@
 #include "core/app/command_table.h"
 #include "core/app/shut_down.h"
 #include "core/database/database_file.h"
+#include "core/database/game_io.h"
 #include "core/database/game_state.h"
 #include "core/database/records.h"
 #include "gui/app/about_box.h"
 #include "gui/app/logo_client.h"
 #include "gui/app/program_ports.h"
+#include "platform/pumps.h"
 
 namespace karvelon::gui {
 
@@ -168,17 +170,21 @@ int KarvelonApp::OnExit() {
     return wxApp::OnExit();
 }
 
-// An exception that escaped an event handler outside the command handlers.
+// An exception that escaped an event handler outside the command handlers (a button of the game
+// view, say). It is dealt with once that handler's window is done with the event, since the
+// game view may be closed.
 bool KarvelonApp::OnExceptionInMainLoop() {
+    bool outOfMemory = false;
+    std::string what = "unknown error";
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        HandleEscapedException(true, {});
+        outOfMemory = true;
     } catch (const std::exception& error) {
-        HandleEscapedException(false, error.what());
+        what = error.what();
     } catch (...) {
-        HandleEscapedException(false, "unknown error");
     }
+    CallAfter([this, outOfMemory, what] { HandleEscapedException(outOfMemory, what); });
     return true;
 }
 
@@ -188,6 +194,7 @@ void KarvelonApp::StartUp(const Ports& ports, GameViewFactory makeView) {
     ports_.frame = this;
     makeView_ = std::move(makeView);
     helpMode_ = ContextHelpMode();
+    platform::SetQuitting(false);
 
     // The wheels' random generator is seeded from the clock here once it exists.
 
@@ -236,7 +243,8 @@ GameViewCommands* KarvelonApp::View() const {
 }
 
 bool KarvelonApp::IsCommandEnabled(int commandId) {
-    return state_ && CommandEnabled(commandId, CommandContextOf(*state_, busy_));
+    // While an operation lets waiting messages through, no command may start in its middle.
+    return state_ && CommandEnabled(commandId, CommandContextOf(*state_, platform::PumpYielding()));
 }
 
 void KarvelonApp::RouteCommand(int commandId) {
@@ -318,12 +326,13 @@ void KarvelonApp::EnterHelpMode() {
 void KarvelonApp::LeaveHelpMode() { wxSetCursor(wxNullCursor); }
 
 bool KarvelonApp::CanClose() {
-    if (!state_) return true;
-    GameViewCommands* view = View();
-    return view == nullptr || view->CanClose();
+    if (!state_ || !state_->CurrentView) return true;
+    if (GameViewCommands* view = View()) return view->CanClose();
+    return karvelon::CanClose(*state_, ports_);
 }
 
 void KarvelonApp::OnFrameClosing() {
+    platform::SetQuitting(true);
     // The game view goes before the frame and long before the game list is freed.
     if (state_ && state_->CurrentView) {
         DestroyGameView(state_->CurrentView);

@@ -61,9 +61,6 @@ public:
     bool IsCommandEnabled(int commandId) override;
     bool HelpMode() const { return helpMode_.On(); }
 
-    // While set, every command is disabled (a long operation is letting messages through).
-    void SetBusy(bool busy) { busy_ = busy; }
-
     // The close test: the game view's close question when a view exists.
     bool CanClose();
 
@@ -166,7 +163,6 @@ private:
     wxCursor helpCursor_;
     wxPrintDialogData printData_;
     std::map<int, Handler> handlers_;
-    bool busy_ = false;
     bool openAtStartUp_ = false;
 };
 

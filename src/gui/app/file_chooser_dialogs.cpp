@@ -1,0 +1,46 @@
+#include "gui/app/file_chooser_dialogs.h"
+
+#include <chrono>
+#include <ctime>
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+namespace karvelon::gui {
+
+namespace {
+
+std::optional<std::string> Run(const FileRequest& request, long style) {
+    wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxString::FromUTF8(request.title),
+                        wxEmptyString, wxString::FromUTF8(request.initialName),
+                        wxString::FromUTF8(request.filter), style);
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    wxFileName chosen(dialog.GetPath());
+    if (!request.defaultExtension.empty() && !chosen.HasExt()) chosen.SetExt(wxString::FromUTF8(request.defaultExtension));
+    return chosen.GetFullPath().utf8_string();
+}
+
+}  // namespace
+
+std::optional<std::string> FileChooserDialogs::Open(const FileRequest& request) {
+    return Run(request, wxFD_OPEN | (request.mustExist ? wxFD_FILE_MUST_EXIST : 0));
+}
+
+std::optional<std::string> FileChooserDialogs::Save(const FileRequest& request) {
+    return Run(request, wxFD_SAVE | (request.confirmOverwrite ? wxFD_OVERWRITE_PROMPT : 0));
+}
+
+CalendarDate SystemClock::Today() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return CalendarDate{local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
+}
+
+std::int64_t SystemClock::Seconds() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace karvelon::gui

@@ -1,0 +1,240 @@
+// The application's start-up, close test, shut-down order and the treatment of exceptions that
+// escape a command.
+#include <cstdio>
+#include <filesystem>
+#include <new>
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include "app_fixture.h"
+#include "core/app/command_ids.h"
+#include "core/app/command_table.h"
+#include "core/database/database_file.h"
+
+namespace karvelon::testing {
+namespace {
+
+namespace c = commands;
+
+// Notes, when the exit sound starts, what is still alive.
+class WatchingSound final : public SoundDevice {
+public:
+    WatchingSound(CallLog& log, gui::KarvelonApp& app) : log_(log), app_(app) {}
+    int DeviceCount() override { return 1; }
+    bool Play(const unsigned char*, std::size_t size, bool synchronous) override {
+        std::string note = "sound.play " + std::to_string(size);
+        if (synchronous) note += " sync";
+        if (app_.Frame()) note += " frame-alive";
+        if (app_.State().DatabaseFile.IsOpen()) note += " file-open";
+        if (app_.State().GameList) note += " games-alive";
+        log_.Add(note);
+        return true;
+    }
+    bool IsPlaying() override { return false; }
+    void Stop() override {}
+
+private:
+    CallLog& log_;
+    gui::KarvelonApp& app_;
+};
+
+// The bounding box of the pixels that are not the client grey.
+wxRect NonGreyBox(const wxImage& image) {
+    int left = image.GetWidth(), top = image.GetHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            if (image.GetRed(x, y) == 192 && image.GetGreen(x, y) == 192 && image.GetBlue(x, y) == 192) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+std::string TempDatabase(const char* name) {
+    const auto path = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove(path);
+    return path.string();
+}
+
+Options SixFortyNine() {
+    Options game;
+    std::snprintf(game.Name, sizeof game.Name, "Lotto 6/49");
+    game.Flags = 0x7F;
+    game.FirstNumber = 1;
+    game.LastNumber = 49;
+    game.Picks = 6;
+    game.BonusPicks = 1;
+    return game;
+}
+
+TEST_F(AppTest, StartsWithTheGreyFrameAndItsLogoAndAsksForADatabase) {
+    Start();
+    app.OpenAtStartUp();
+    Settle();
+
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: <No Game>");
+    ASSERT_EQ(fakes.files.requests.size(), 1u);
+    EXPECT_EQ(fakes.files.requests[0].title, "Open Karvelon Database");
+    // Cancelled: no database, no game.
+    EXPECT_EQ(State().GameList, nullptr);
+    EXPECT_EQ(State().CurrentView, nullptr);
+    EXPECT_FALSE(State().DatabaseFile.IsOpen());
+
+    wxWindow* client = app.Frame()->Client();
+    const wxImage shown = GrabWindow(client);
+    SaveScreenshot(app.Frame(), "app/start_up_frame");
+    ASSERT_TRUE(shown.IsOk());
+    EXPECT_EQ(PixelAt(shown, 3, 3), wxColour(192, 192, 192));
+    EXPECT_EQ(PixelAt(shown, shown.GetWidth() - 3, shown.GetHeight() - 3), wxColour(192, 192, 192));
+
+    // The logo, centred: its drawn pixels sit where centring the 255 x 63 bitmap puts them.
+    const auto bytes = resources.Load(ResourceLogo, 20105);
+    ASSERT_TRUE(bytes);
+    wxMemoryInputStream stream(bytes->data(), bytes->size());
+    wxImage logo(stream, wxBITMAP_TYPE_BMP);
+    ASSERT_EQ(logo.GetSize(), wxSize(255, 63));
+    wxRect expected = NonGreyBox(logo);
+    expected.Offset((shown.GetWidth() - 255) / 2, (shown.GetHeight() - 63) / 2);
+    EXPECT_EQ(NonGreyBox(shown), expected);
+
+    // Without a game only the commands that are always there can be chosen.
+    app.Frame()->DoMenuUpdates();
+    for (wxMenuItem* item : MenuItems()) {
+        const CommandEntry* entry = FindCommand(item->GetId());
+        ASSERT_NE(entry, nullptr) << item->GetId();
+        EXPECT_EQ(item->IsEnabled(), entry->rule == EnableRule::Always) << entry->path;
+    }
+}
+
+TEST_F(AppTest, LogoStaysCentredWhenTheFrameIsResized) {
+    Start();
+    app.Frame()->SetSize(wxSize(1200, 900));
+    Settle();
+    const wxImage shown = GrabWindow(app.Frame()->Client());
+    const wxRect box = NonGreyBox(shown);
+    ASSERT_FALSE(box.IsEmpty());
+    EXPECT_NEAR(box.x + box.width / 2.0, shown.GetWidth() / 2.0, 3.0);
+    EXPECT_NEAR(box.y + box.height / 2.0, shown.GetHeight() / 2.0, 3.0);
+}
+
+// A client area smaller than the logo shows the logo's middle.
+TEST_F(AppTest, SmallClientAreaShowsTheMiddleOfTheLogo) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Logo");
+    auto* client = new gui::LogoClient(frame, resources, 20105);
+    ShowForTest(frame);
+    frame->SetClientSize(201, 41);
+    Settle();
+    ASSERT_EQ(client->GetClientSize(), wxSize(201, 41));
+    const wxImage shown = GrabWindow(client);
+    SaveScreenshot(frame, "app/small_logo_area");
+
+    const wxImage logo = client->Logo().ConvertToImage();
+    wxRect expected = NonGreyBox(logo);
+    expected.Offset((201 - 255) / 2, (41 - 63) / 2);
+    expected.Intersect(wxRect(0, 0, 201, 41));
+    EXPECT_EQ(NonGreyBox(shown), expected);
+    frame->Destroy();
+}
+
+TEST_F(AppTest, ExitAsksOnceAndShutsDownInOrder) {
+    WatchingSound sound(fakes.log, app);
+    Ports ports = TestPorts();
+    ports.sound = &sound;
+    Start(ports);
+
+    // A new database with one game in its view: the header is new, so closing asks.
+    const std::string path = TempDatabase("karvelon_exit_test.kvd");
+    fakes.files.answers.push_back(path);
+    games.definitions.push_back(SixFortyNine());
+    app.RouteCommand(c::FileNew);
+    ASSERT_NE(State().CurrentView, nullptr);
+    ASSERT_TRUE(State().DatabaseFile.IsOpen());
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: Lotto 6/49");
+
+    // Cancel keeps everything.
+    fakes.prompter.answers.push_back(AnswerCancel);
+    app.RouteCommand(c::Exit);
+    Settle();
+    ASSERT_NE(app.Frame(), nullptr);
+    EXPECT_NE(State().CurrentView, nullptr);
+    EXPECT_EQ(fakes.prompter.questions.size(), 1u);
+
+    // No: the program ends without writing.
+    fakes.prompter.answers.push_back(AnswerNo);
+    app.RouteCommand(c::Exit);
+    Settle();
+    EXPECT_EQ(app.Frame(), nullptr);
+    EXPECT_EQ(fakes.prompter.questions.size(), 2u);
+    app.ShutDown();  // what the program does once its event loop has ended
+
+    const int viewGone = IndexOf(fakes.log, "view.destroyed");
+    const int frameGone = IndexOf(fakes.log, "frame.destroyed");
+    const int sound2317 = IndexOf(fakes.log, "sound.play");
+    ASSERT_GE(viewGone, 0);
+    ASSERT_GE(frameGone, 0);
+    ASSERT_GE(sound2317, 0);
+    EXPECT_LT(viewGone, frameGone);
+    EXPECT_LT(frameGone, sound2317);
+    // The file is closed and the games freed before the exit sound, which plays to its end.
+    const auto exitSound = resources.Load(ResourceWave, 2317);
+    ASSERT_TRUE(exitSound);
+    EXPECT_EQ(fakes.log.calls[sound2317], "sound.play " + std::to_string(exitSound->size()) + " sync");
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    std::filesystem::remove(path);
+}
+
+TEST_F(AppTest, ExceptionFromACommandReportsItAndClosesTheGameThroughItsQuestion) {
+    Start();
+    OpenGame(6, 1, false, 3, 0);
+    view->throwOn = "InsertRecords";
+    fakes.prompter.answers = {AnswerOk, AnswerNo};  // the report, then No to the save question
+
+    app.RouteCommand(c::EditInsert);
+    Settle();
+
+    ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
+    EXPECT_NE(fakes.prompter.boxes[0].text.find("the record list is damaged"), std::string::npos);
+    EXPECT_TRUE(fakes.log.Contains("view.destroyed"));
+    EXPECT_EQ(State().CurrentView, nullptr);
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: <No Game>");
+    EXPECT_FALSE(app.IsCommandEnabled(c::EditInsert));
+}
+
+TEST_F(AppTest, ExceptionAnsweredCancelKeepsTheGame) {
+    Start();
+    OpenGame(6, 1, false, 3, 0);
+    view->throwOn = "DeleteRecords";
+    fakes.prompter.answers = {AnswerOk, AnswerCancel};
+
+    app.RouteCommand(c::EditDelete);
+    Settle();
+
+    EXPECT_EQ(fakes.prompter.boxes.size(), 1u);
+    EXPECT_EQ(fakes.prompter.questions.size(), 1u);
+    EXPECT_NE(State().CurrentView, nullptr);
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: Test Lotto");
+}
+
+TEST_F(AppTest, OutOfMemoryInACommandOnlyShowsTheMemoryMessage) {
+    Start();
+    OpenGame(6, 1, false, 3, 0);
+    view->throwOn = "EditRecords";
+    view->outOfMemory = true;
+
+    app.RouteCommand(c::EditEdit);
+    Settle();
+
+    ASSERT_EQ(fakes.prompter.messages.size(), 1u);
+    EXPECT_EQ(fakes.prompter.messages[0].text,
+              "There is not enough free system memory or resources to complete this operation.");
+    EXPECT_TRUE(fakes.prompter.questions.empty());
+    EXPECT_NE(State().CurrentView, nullptr);
+    EXPECT_FALSE(fakes.log.Contains("view.destroyed"));
+}
+
+}  // namespace
+}  // namespace karvelon::testing
