@@ -1,0 +1,46 @@
+// Face mapping: the faces the layouts ask for come out as installed metric-compatible faces.
+#include <gtest/gtest.h>
+
+#include "gui_support/gui_test.h"
+#include "platform/fonts.h"
+
+namespace karvelon::platform {
+namespace {
+
+TEST(Fonts, RequestedFacesMapToInstalledOnes) {
+    const struct {
+        const char* requested;
+        const char* installed;
+    } cases[] = {
+        {"Arial", "Liberation Sans"},         {"MS Sans Serif", "Liberation Sans"},
+        {"ms sans serif", "Liberation Sans"}, {"", "Liberation Sans"},
+        {"Courier New", "Liberation Mono"},   {"Times New Roman", "Liberation Serif"},
+        {"Liberation Sans", "Liberation Sans"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InstalledFace(c.requested), c.installed) << c.requested;
+        EXPECT_TRUE(FaceInstalled(c.requested)) << c.requested;
+    }
+}
+
+TEST(Fonts, MadeFontsHaveTheMappedFaceSizeAndPitch) {
+    FontRequest arial;
+    arial.face = "Arial";
+    arial.pixelHeight = 20;
+    arial.weight = 700;
+    const wxFont bold = MakeFont(arial);
+    EXPECT_EQ(bold.GetFaceName(), "Liberation Sans");
+    EXPECT_EQ(bold.GetPixelSize().y, 20);
+    EXPECT_EQ(bold.GetWeight(), wxFONTWEIGHT_BOLD);
+
+    FontRequest fixed;
+    fixed.fixedPitch = true;
+    fixed.pointSize = 10;
+    const wxFont mono = MakeFont(fixed);
+    EXPECT_EQ(mono.GetFaceName(), "Liberation Mono");
+    EXPECT_TRUE(mono.IsFixedWidth());
+    EXPECT_EQ(mono.GetPointSize(), 10);
+}
+
+}  // namespace
+}  // namespace karvelon::platform

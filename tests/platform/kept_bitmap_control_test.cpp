@@ -1,0 +1,68 @@
+// Owner-drawn controls draw into their kept bitmap; the screen shows it after Present().
+#include <gtest/gtest.h>
+#include <wx/dc.h>
+#include <wx/frame.h>
+
+#include "gui_support/gui_test.h"
+#include "platform/kept_bitmap_control.h"
+
+namespace karvelon::platform {
+namespace {
+
+using namespace karvelon::testing;
+
+class Swatch final : public KeptBitmapControl {
+public:
+    Swatch(wxWindow* parent, wxPoint pos, wxSize size) : KeptBitmapControl(parent, 21002, pos, size) {}
+    wxColour ground = *wxRED;
+    int fullDraws = 0;
+    wxSize lastSize;
+
+protected:
+    void DrawKept(wxDC& dc, const wxSize& size) override {
+        ++fullDraws;
+        lastSize = size;
+        dc.SetBackground(wxBrush(ground));
+        dc.Clear();
+    }
+};
+
+TEST(KeptBitmapControl, TheScreenShowsTheKeptBitmapAfterEveryKindOfDraw) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Kept");
+    auto* swatch = new Swatch(frame, wxPoint(10, 10), wxSize(120, 60));
+    ShowForTest(frame, wxSize(300, 200));
+    EXPECT_EQ(PixelAt(GrabWindow(swatch), 60, 30), *wxRED);
+
+    // A partial draw through the canvas, shown at once.
+    {
+        auto canvas = swatch->Canvas();
+        canvas->SetBrush(*wxGREEN_BRUSH);
+        canvas->SetPen(*wxTRANSPARENT_PEN);
+        canvas->DrawRectangle(0, 0, 30, 20);
+    }
+    swatch->Present();
+    Settle();
+    wxImage shown = GrabWindow(swatch);
+    EXPECT_EQ(PixelAt(shown, 5, 5), *wxGREEN);
+    EXPECT_EQ(PixelAt(shown, 60, 30), *wxRED);
+
+    // A full redraw replaces everything.
+    swatch->ground = *wxBLUE;
+    swatch->Invalidate();
+    Settle();
+    shown = GrabWindow(swatch);
+    EXPECT_EQ(PixelAt(shown, 5, 5), *wxBLUE);
+    EXPECT_FALSE(SaveBitmap(swatch->Kept(), "platform/kept_bitmap").empty());
+
+    // A new size draws a bitmap of the new size.
+    const int before = swatch->fullDraws;
+    swatch->SetSize(200, 80);
+    Settle();
+    EXPECT_GT(swatch->fullDraws, before);
+    EXPECT_EQ(swatch->lastSize, wxSize(200, 80));
+    EXPECT_EQ(PixelAt(GrabWindow(swatch), 190, 70), *wxBLUE);
+    frame->Destroy();
+}
+
+}  // namespace
+}  // namespace karvelon::platform
