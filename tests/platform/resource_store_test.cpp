@@ -1,6 +1,7 @@
 // The resources embedded in the program: found by type and id, handed out as private copies, and
 // each in the format its users rely on.
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 
 #include "core/ports/resources.h"
 #include "platform/resource_store.h"
+#include "tables/strings.h"
+#include "tables/version.h"
 
 namespace karvelon::platform {
 namespace {
@@ -152,6 +155,26 @@ TEST(EmbeddedAssets, PicturesIconAndCursorDecodeAtTheirSizes) {
             EXPECT_FALSE(image.IsTransparent(1, 1));
         }
     }
+}
+
+TEST(ResourceTables, ValidatorMessagesFormatWithTheirArguments) {
+    char text[256];
+    const std::string range(resources::LoadString(resources::StringNotInRange));
+    std::snprintf(text, sizeof text, range.c_str(), 1L, 49L);
+    EXPECT_STREQ(text, "Value is not in the range 1 to 49.");
+    const std::string picture(resources::LoadString(resources::StringPictureMismatch));
+    std::snprintf(text, sizeof text, picture.c_str(), "##/##/####");
+    EXPECT_STREQ(text, "Input does not conform to picture:\n\"##/##/####\"");
+    EXPECT_TRUE(resources::LoadString(32521).empty());
+}
+
+TEST(ResourceTables, VersionGivesTheAboutBoxItsLines) {
+    const std::string line = std::string(resources::VersionString("ProductName")) + " " +
+                             std::string(resources::VersionString("ProductVersion"));
+    EXPECT_EQ(line, "Karvelon 1.22");
+    EXPECT_FALSE(resources::VersionString("LegalCopyright").empty());
+    EXPECT_TRUE(resources::VersionString("SpecialBuild").empty());
+    EXPECT_EQ(resources::kVersionTranslation, 0x040904E4u);
 }
 
 }  // namespace
