@@ -11,6 +11,7 @@
 #include "core/app/command_ids.h"
 #include "core/app/command_table.h"
 #include "core/database/database_file.h"
+#include "gui/app/file_chooser_dialogs.h"
 
 namespace karvelon::testing {
 namespace {
@@ -108,6 +109,41 @@ TEST_F(AppTest, StartsWithTheGreyFrameAndItsLogoAndAsksForADatabase) {
         ASSERT_NE(entry, nullptr) << item->GetId();
         EXPECT_EQ(item->IsEnabled(), entry->rule == EnableRule::Always) << entry->path;
     }
+}
+
+// Passes each request on to the real dialogs and keeps it.
+class KeepingFileChooser final : public FileChooser {
+public:
+    std::vector<FileRequest> requests;
+    std::optional<std::string> Open(const FileRequest& request) override {
+        requests.push_back(request);
+        return dialogs_.Open(request);
+    }
+    std::optional<std::string> Save(const FileRequest& request) override {
+        requests.push_back(request);
+        return dialogs_.Save(request);
+    }
+
+private:
+    gui::FileChooserDialogs dialogs_;
+};
+
+// The program's own open dialog comes up at start-up; cancelling it leaves no game.
+TEST_F(AppTest, StartUpRunsTheRealOpenDialog) {
+    KeepingFileChooser files;
+    Ports ports = TestPorts();
+    ports.files = &files;
+    Start(ports);
+    ModalScript script;
+    script.CancelFile();
+    app.OpenAtStartUp();
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_EQ(script.seen()[0].className, "wxFileDialog");
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].title, "Open Karvelon Database");
+    EXPECT_TRUE(files.requests[0].mustExist);
+    EXPECT_EQ(State().GameList, nullptr);
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: <No Game>");
 }
 
 TEST_F(AppTest, LogoStaysCentredWhenTheFrameIsResized) {
