@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
+#include "gui/common/core_text.h"
 #include "gui/common/message_window.h"
 #include "gui/common/save_game_dlg.h"
 
@@ -49,21 +50,21 @@ int ToAnswer(int wxId, BoxButtons buttons) {
 
 int ShowMessageBox(wxWindow* parent, const std::string& caption, const std::string& text,
                    BoxButtons buttons, BoxIcon icon) {
-    const wxString title = caption.empty() && wxTheApp ? wxTheApp->GetAppDisplayName() : wxString::FromUTF8(caption);
-    wxMessageDialog box(parent, wxString::FromUTF8(text), title, ButtonStyle(buttons) | IconStyle(icon));
+    const wxString title = caption.empty() && wxTheApp ? wxTheApp->GetAppDisplayName() : CoreText(caption);
+    wxMessageDialog box(parent, CoreText(text), title, ButtonStyle(buttons) | IconStyle(icon));
     if (buttons == BoxButtons::RetryCancel) box.SetOKCancelLabels("&Retry", "Cancel");
     return ToAnswer(box.ShowModal(), buttons);
 }
 
 void DialogPrompter::Message(const std::string& caption, const std::string& text) {
     MessageWindow window(text, owner_.Parent());
-    if (!caption.empty()) window.SetTitle(wxString::FromUTF8(caption));
+    if (!caption.empty()) window.SetTitle(CoreText(caption));
     window.RunModal();
 }
 
 int DialogPrompter::Question(const std::string& caption, const std::string& text) {
     SaveGameDlg question(&text, owner_.Parent());
-    question.SetTitle(wxString::FromUTF8(caption));
+    question.SetTitle(CoreText(caption));
     const int answer = question.RunModal();
     return answer == AnswerYes || answer == AnswerNo ? answer : AnswerCancel;
 }

@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 #include <wx/tokenzr.h>
 
+#include "gui/common/core_text.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::gui {
@@ -52,7 +53,7 @@ platform::DialogTemplate FitTextInTemplate(const platform::DialogTemplate& base,
     // Two pixels narrower than the item, so a line the toolkit may just fit counts as wrapped.
     const int width = units.ToPixelsX(item->cx) - 2;
     const int lineHeight = dc.GetFontMetrics().height;
-    const int needed = WrappedLineCount(dc, wxString::FromUTF8(text), width) * lineHeight;
+    const int needed = WrappedLineCount(dc, CoreText(text), width) * lineHeight;
     const int room = units.ToPixelsY(item->cy);
     if (needed <= room || units.baseY <= 0) return base;
 

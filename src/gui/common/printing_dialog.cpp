@@ -3,6 +3,8 @@
 #include <wx/stattext.h>
 
 #include "dialogs/dialog_25220.h"
+#include "gui/common/common_controls.h"
+#include "gui/common/core_text.h"
 
 namespace karvelon::gui {
 
@@ -14,7 +16,7 @@ constexpr std::size_t ItemTextLimit = 255;
 }  // namespace
 
 PrintingDialog::PrintingDialog(wxWindow* parent, Pump* pump)
-    : platform::TemplateDialog(parent, resources::kDialog25220), pump_(pump) {
+    : platform::TemplateDialog(parent, UsingCommonControls(resources::kDialog25220)), pump_(pump) {
     Bind(wxEVT_BUTTON, [](wxCommandEvent&) {});  // nothing ends it but its code
 }
 
@@ -41,7 +43,7 @@ void PrintingDialog::Delete() {
 void PrintingDialog::SetItemText(int id, const std::string& text, bool showNow) {
     auto* item = Control<wxStaticText>(id);
     if (item == nullptr) return;
-    wxString shown = wxString::FromUTF8(text);
+    wxString shown = CoreText(text);
     if (shown.length() > ItemTextLimit) shown.Truncate(ItemTextLimit);
     item->SetLabelText(shown);
     if (showNow && IsShown() && pump_ != nullptr) pump_->LetThrough(PumpKind::UiOnly);

@@ -1,16 +1,15 @@
 #include "gui/common/progress_window.h"
 
 #include "dialogs/dialog_25212.h"
+#include "gui/common/common_controls.h"
+#include "gui/common/core_text.h"
 #include "gui/common/gauge_bar.h"
 
 namespace karvelon::gui {
 
 namespace {
 
-const platform::DialogTemplate& ProgressTemplate() {
-    RegisterGaugeControl();
-    return resources::kDialog25212;
-}
+const platform::DialogTemplate& ProgressTemplate() { return UsingCommonControls(resources::kDialog25212); }
 
 }  // namespace
 
@@ -59,18 +58,18 @@ ProgressWindowPort::~ProgressWindowPort() {
 void ProgressWindowPort::Open(const std::string& caption) {
     if (ProgressWindow* window = window_.get()) {
         ++depth_;
-        window->SetTitle(wxString::FromUTF8(caption));
+        window->SetTitle(CoreText(caption));
         return;
     }
     auto* window = new ProgressWindow(0, owner_.Parent(), pump_);
-    window->SetTitle(wxString::FromUTF8(caption));
+    window->SetTitle(CoreText(caption));
     window_ = window;
     depth_ = 1;
     window->Create();
 }
 
 void ProgressWindowPort::SetCaption(const std::string& caption) {
-    if (ProgressWindow* window = window_.get()) window->SetTitle(wxString::FromUTF8(caption));
+    if (ProgressWindow* window = window_.get()) window->SetTitle(CoreText(caption));
 }
 
 void ProgressWindowPort::SetPercent(int percent) {

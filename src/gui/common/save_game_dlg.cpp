@@ -3,13 +3,15 @@
 #include <wx/stattext.h>
 
 #include "dialogs/dialog_25213.h"
+#include "gui/common/common_controls.h"
+#include "gui/common/core_text.h"
 #include "gui/common/fitted_text.h"
 
 namespace karvelon::gui {
 
 SaveGameDlg::SaveGameDlg(const std::string* text, wxWindow* parent)
-    : platform::TemplateDialog(parent, text ? FitTextInTemplate(resources::kDialog25213, TextId, *text)
-                                            : resources::kDialog25213),
+    : platform::TemplateDialog(parent, UsingCommonControls(text ? FitTextInTemplate(resources::kDialog25213, TextId, *text)
+                                                                 : resources::kDialog25213)),
       text_(text) {
     Bind(wxEVT_INIT_DIALOG, &SaveGameDlg::SetupWindow, this);
     Bind(wxEVT_BUTTON, &SaveGameDlg::CmYes, this, 6);
@@ -20,7 +22,7 @@ SaveGameDlg::SaveGameDlg(const std::string* text, wxWindow* parent)
 void SaveGameDlg::SetupWindow(wxInitDialogEvent& event) {
     event.Skip();
     if (text_ == nullptr) return;
-    if (auto* text = Control<wxStaticText>(TextId)) text->SetLabelText(wxString::FromUTF8(*text_));
+    if (auto* text = Control<wxStaticText>(TextId)) text->SetLabelText(CoreText(*text_));
 }
 
 void SaveGameDlg::CmYes(wxCommandEvent&) { EndDialog(6); }

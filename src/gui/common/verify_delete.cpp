@@ -6,11 +6,12 @@
 
 #include "core/database/calendar.h"
 #include "dialogs/dialog_25215.h"
+#include "gui/common/common_controls.h"
 
 namespace karvelon::gui {
 
 VerifyDelete::VerifyDelete(const Data* record, wxWindow* parent)
-    : platform::TemplateDialog(parent, resources::kDialog25215) {
+    : platform::TemplateDialog(parent, UsingCommonControls(resources::kDialog25215)) {
     SetupWindow(record);
 }
 

@@ -1,0 +1,42 @@
+#include "gui/common/common_controls.h"
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/statbmp.h>
+
+#include "core/ports/resources.h"
+#include "gui/common/gauge_bar.h"
+#include "gui/common/label_3d.h"
+#include "platform/resource_store.h"
+#include "platform/template_dialog.h"
+
+namespace karvelon::gui {
+
+namespace {
+
+// The picture's bitmap, or an invalid one when the resource is missing or unreadable.
+wxBitmap PictureBitmap(int pictureId) {
+    const auto bytes = platform::ResourceStore().Load(ResourceBitmap, pictureId + 1000);
+    if (!bytes || bytes->empty()) return wxBitmap();
+    wxMemoryInputStream stream(bytes->data(), bytes->size());
+    wxImage image;
+    if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG)) return wxBitmap();
+    return wxBitmap(image);
+}
+
+wxWindow* MakePicture(wxWindow* parent, const platform::ControlTemplate& item, const wxRect& rect) {
+    const wxBitmap bitmap = PictureBitmap(item.id);
+    if (!bitmap.IsOk()) return nullptr;  // the dialog puts a blank in its place
+    const wxPoint at(rect.x + (rect.width - bitmap.GetWidth()) / 2, rect.y + (rect.height - bitmap.GetHeight()) / 2);
+    return new wxStaticBitmap(parent, item.id, bitmap, at, bitmap.GetSize());
+}
+
+}  // namespace
+
+void RegisterCommonControls() {
+    if (!platform::ControlKindRegistered("Picture")) platform::RegisterControlKind("Picture", MakePicture);
+    if (!platform::ControlKindRegistered("Label3D")) RegisterLabel3DControl();
+    if (!platform::ControlKindRegistered("Gauge")) RegisterGaugeControl();
+}
+
+}  // namespace karvelon::gui
