@@ -19,6 +19,7 @@
 #include <wx/textctrl.h>
 #include <wx/textwrapper.h>
 
+#include "platform/compact_controls.h"
 #include "platform/fonts.h"
 
 namespace karvelon::platform {
@@ -182,6 +183,7 @@ bool ControlKindRegistered(const std::string& className) { return Registry().cou
 TemplateContent::TemplateContent(wxWindow* host, const DialogTemplate& dialog)
     : host_(host), font_(TemplateFont(dialog)), units_(DialogUnits::ForFont(font_)) {
     host_->SetFont(font_);
+    UseCompactControls(host_);
     const wxRect client = units_.ToPixels(0, 0, dialog.cx, dialog.cy);
     clientSize_ = client.GetSize();
     bool firstRadio = true;

@@ -8,6 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <vector>
+
 #include "gui_support/gui_test.h"
 #include "platform/fonts.h"
 #include "platform/template_dialog.h"
@@ -203,6 +205,43 @@ TEST(TemplateDialog, RegisteredKindsBuildTheirControlsAndOthersGetAPlaceholder) 
     EXPECT_EQ(dialog.Control(21001)->GetPosition(), dialog.Content().PixelRect(t.controls[0]).GetPosition());
     ASSERT_NE(dialog.Control(21002), nullptr);
     EXPECT_EQ(dialog.Content().Placeholders(), std::vector<int>{21002});
+}
+
+// Dark columns of an image area: where text was drawn.
+std::vector<int> InkColumns(const wxImage& picture, const wxRect& area) {
+    std::vector<int> columns;
+    for (int x = area.x; x < area.GetRight(); ++x)
+        for (int y = area.y; y < area.GetBottom(); ++y)
+            if (picture.GetRed(x, y) < 100 && picture.GetGreen(x, y) < 100) {
+                columns.push_back(x - area.x);
+                break;
+            }
+    return columns;
+}
+
+TEST(TemplateDialog, ANumberFieldOfTheLayoutsSizeShowsBothDigits) {
+    // 16 x 12 units, about 24 x 20 pixels: the theme's own padding would leave room for one digit.
+    DialogTemplate t;
+    t.id = 25994;
+    t.cx = 60;
+    t.cy = 20;
+    t.controls = {{21002, ControlKind::Edit, "88", 4, 4, 16, 12}};
+    auto* dialog = new TemplateDialog(nullptr, t);
+    karvelon::testing::ShowForTest(dialog);
+    auto* field = dialog->Control<wxTextCtrl>(21002);
+    field->SetSelection(0, 0);  // no selection highlight over the digits
+    dialog->SetFocus();
+    karvelon::testing::Settle();
+    const wxImage picture = karvelon::testing::GrabWindow(field);
+    const wxSize size = field->GetSize();
+    const std::vector<int> ink = InkColumns(picture, wxRect(2, 3, size.x - 4, size.y - 6));
+    karvelon::testing::SaveScreenshot(dialog, "platform/number_field");
+    ASSERT_FALSE(ink.empty());
+    // Two digits side by side: ink starts near the left edge and reaches past the first digit.
+    const int digit = dialog->Content().Units().baseX;
+    EXPECT_LE(ink.front(), 4);
+    EXPECT_GE(ink.back() - ink.front(), digit + 2);
+    dialog->Destroy();
 }
 
 TEST(TemplateDialog, Screenshot) {
