@@ -74,6 +74,8 @@ TEST(EditRecord, ShowsTheGamesFieldsAndItsPlayDaysOnTheCalendar) {
                       red ? wxColour(255, 0, 0) : wxColour(0, 0, 0)) << c;
         }
         testing::SaveScreenshot(&d, "edit_record_march_1994");
+        Editor(d).SendCommand(EditRecord::HelpId);
+        EXPECT_TRUE(d.IsModal()) << "Help does not end the editor";
         testing::ClickOn(d.FindWindow(2));
     }, script);
     EXPECT_EQ(result, 2);
