@@ -18,6 +18,8 @@
 #include "gui/app/about_box.h"
 #include "gui/app/logo_client.h"
 #include "gui/app/program_ports.h"
+#include "gui/common/select_records.h"
+#include "platform/help.h"
 #include "platform/pumps.h"
 
 namespace karvelon::gui {
@@ -149,7 +151,7 @@ KarvelonApp::~KarvelonApp() = default;
 
 bool KarvelonApp::OnInit() {
     wxInitAllImageHandlers();
-    programPorts_ = std::make_unique<ProgramPorts>();
+    programPorts_ = std::make_unique<ProgramPorts>(dialogOwner_);
     StartUp(programPorts_->ports(), programPorts_->GameViewMaker());
     openAtStartUp_ = true;
     return true;
@@ -195,6 +197,7 @@ void KarvelonApp::StartUp(const Ports& ports, GameViewFactory makeView) {
     makeView_ = std::move(makeView);
     helpMode_ = ContextHelpMode();
     platform::SetQuitting(false);
+    if (!help_) help_ = std::make_unique<platform::Help>();
 
     // The wheels' random generator is seeded from the clock here once it exists.
 
@@ -207,10 +210,12 @@ void KarvelonApp::StartUp(const Ports& ports, GameViewFactory makeView) {
             if (event.GetEventObject() == frame_) {
                 frame_ = nullptr;
                 ports_.menu = nullptr;
+                dialogOwner_.SetFallback(nullptr);
             }
             event.Skip();
         });
         ports_.menu = frame_;
+        dialogOwner_.SetFallback(frame_);
         SetTopWindow(frame_);
     }
 
@@ -230,6 +235,7 @@ void KarvelonApp::ShutDown() {
     }
     ports_.menu = nullptr;
     LeaveHelpMode();
+    if (help_) help_->Close();
     ShutDownProgram(*state_, ports_);
     state_.reset();
     ports_ = Ports();
@@ -343,11 +349,15 @@ void KarvelonApp::OnFrameClosing() {
 GameViewPort* KarvelonApp::CreateGameView(GameState& state) {
     if (!makeView_ || !frame_ || !state.CurrentGame) return nullptr;
     GameViewCommands* view = makeView_(frame_->Client(), state, ports_);
-    if (view) SetCaption(std::string("Karvelon: ") + state.CurrentGame->Name);
+    if (view) {
+        dialogOwner_.SetFallback(view->Window());
+        SetCaption(std::string("Karvelon: ") + state.CurrentGame->Name);
+    }
     return view;
 }
 
 void KarvelonApp::DestroyGameView(GameViewPort* view) {
+    dialogOwner_.SetFallback(frame_);
     if (auto* window = dynamic_cast<GameViewCommands*>(view)) window->Window()->Destroy();
 }
 
@@ -394,7 +404,14 @@ void KarvelonApp::CmEditDelete() {
 void KarvelonApp::CmEditEdit() {
     if (GameViewCommands* view = View()) view->EditRecords();
 }
-void KarvelonApp::CmEditSelect() {}        // the record range dialog is not built yet
+// The record range dialog over the game view, on the list that is shown.
+void KarvelonApp::CmEditSelect() {
+    GameViewCommands* view = View();
+    if (view == nullptr) return;
+    const std::int32_t count = state_->ShowingHistory ? state_->HistoryCount : state_->PlaysCount;
+    SelectRecords dialog(view->Window(), view->RecordList(), count, [this](int topic) { ShowDialogHelp(topic); });
+    dialog.RunModal();
+}
 void KarvelonApp::CmEditFilterPlays() {}   // the play filter is not built yet
 void KarvelonApp::CmFindMissingDates() {}  // Find Missing Dates is not built yet
 void KarvelonApp::CmEditRecalculate() {
@@ -514,10 +531,15 @@ void KarvelonApp::CmWheelsView() {}
 
 // ---- Help -----------------------------------------------------------------------------------
 
-void KarvelonApp::CmHelpContents() {}
-void KarvelonApp::CmHelpIndex() {}
-void KarvelonApp::CmHelpUsing() {}
+// The help engine's answers are not looked at.
+void KarvelonApp::CmHelpContents() { help_->ShowContents(frame_); }
+void KarvelonApp::CmHelpIndex() { help_->ShowIndex(frame_); }
+void KarvelonApp::CmHelpUsing() { help_->ShowHelpOnHelp(frame_); }
 void KarvelonApp::CmHelpAbout() { RunAboutBox(frame_, ports_); }
-void KarvelonApp::ShowHelpTopic(int /*contextId*/) {}
+void KarvelonApp::ShowHelpTopic(int contextId) { help_->ShowTopic(contextId, frame_); }
+
+void KarvelonApp::ShowDialogHelp(int contextId) {
+    if (help_) help_->ShowTopic(contextId, dialogOwner_.Parent());
+}
 
 }  // namespace karvelon::gui

@@ -12,9 +12,14 @@
 #include "core/ports/ports.h"
 #include "gui/app/bitmap_frame.h"
 #include "gui/app/game_view_commands.h"
+#include "gui/common/dialog_owner.h"
 
 namespace karvelon {
 struct GameState;
+}
+
+namespace karvelon::platform {
+class Help;
 }
 
 namespace karvelon::gui {
@@ -51,6 +56,14 @@ public:
     BitmapFrame* Frame() const { return frame_; }
     GameViewCommands* View() const;
     wxPrintDialogData& PrintData() { return printData_; }
+    // The help book; null before start-up.
+    platform::Help* HelpBook() const { return help_.get(); }
+    const wxCursor& HelpCursor() const { return helpCursor_; }
+    // A dialog's Help button: the topic, over the dialog that is running.
+    void ShowDialogHelp(int contextId);
+    // Where notices and questions go: the innermost running modal dialog, else the game view,
+    // else the main frame.
+    const DialogOwner& Owner() const { return dialogOwner_; }
 
     // The command table: true when the id has a handler of the application.
     bool HasHandler(int commandId) const { return handlers_.count(commandId) > 0; }
@@ -155,7 +168,9 @@ private:
     void LeaveHelpMode();
 
     std::unique_ptr<GameState> state_;
-    std::unique_ptr<ProgramPorts> programPorts_;  // the real ports, when the program runs
+    std::unique_ptr<ProgramPorts> programPorts_;
+    std::unique_ptr<platform::Help> help_;
+    DialogOwner dialogOwner_;  // the real ports, when the program runs
     Ports ports_;
     GameViewFactory makeView_;
     BitmapFrame* frame_ = nullptr;

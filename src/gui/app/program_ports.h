@@ -4,12 +4,14 @@
 
 #include "core/ports/ports.h"
 #include "gui/app/game_view_commands.h"
+#include "gui/common/dialog_owner.h"
 
 namespace karvelon::gui {
 
 class ProgramPorts {
 public:
-    ProgramPorts();
+    // owner: where the dialogs the ports show go.
+    explicit ProgramPorts(const DialogOwner& owner);
     ~ProgramPorts();
     ProgramPorts(const ProgramPorts&) = delete;
     ProgramPorts& operator=(const ProgramPorts&) = delete;

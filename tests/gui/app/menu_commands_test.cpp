@@ -2,11 +2,15 @@
 // follow the enabler, real keys reach their commands through the frame's key hook, and help
 // mode shows the topic of the next command picked from the menu.
 #include <filesystem>
+
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
 #include <set>
 
 #include "app_fixture.h"
 #include "core/app/command_ids.h"
 #include "core/app/command_table.h"
+#include "platform/help.h"
 #include "platform/pumps.h"
 
 namespace karvelon::testing {
@@ -200,6 +204,10 @@ TEST_F(AppTest, HelpModeShowsTheTopicOfTheNextMenuCommandInsteadOfRunningIt) {
     PickFromMenu(c::EditInsert);
     EXPECT_TRUE(fakes.log.calls.empty());  // nothing inserted
     EXPECT_FALSE(app.HelpMode());
+    ASSERT_NE(app.HelpBook()->OpenWindow(), nullptr);
+    EXPECT_TRUE(app.HelpBook()->OpenWindow()->GetHtmlWindow()->GetOpenedPage().EndsWith("edit_insert.html"))
+        << app.HelpBook()->OpenWindow()->GetHtmlWindow()->GetOpenedPage().utf8_string();
+    SaveScreenshot(wxGetTopLevelParent(app.HelpBook()->OpenWindow()), "app/help_topic_edit_insert");
 
     // Once help mode is over the command runs again.
     PickFromMenu(c::EditInsert);
@@ -216,6 +224,50 @@ TEST_F(AppTest, EscapeEndsHelpMode) {
     EXPECT_FALSE(app.HelpMode());
     PickFromMenu(c::EditInsert);
     EXPECT_EQ(fakes.log.calls.back(), "view.InsertRecords");
+}
+
+}  // namespace
+}  // namespace karvelon::testing
+
+namespace karvelon::testing {
+namespace {
+
+// Help mode opens a command's topic by its id: every menu command has one in the help book.
+TEST(HelpBook, HasATopicForEveryMenuCommand) {
+    platform::Help help;
+    ASSERT_TRUE(help.Loaded()) << help.BookPath();
+    for (const CommandEntry& entry : CommandTable()) EXPECT_TRUE(help.HasTopic(entry.id)) << entry.path;
+}
+
+// Edit/Select runs the record range dialog over the game view.
+TEST_F(AppTest, EditSelectRunsTheRangeDialogOverTheView) {
+    Start();
+    OpenGame(6, 1, false, 30, 0);
+    wxWindow* parent = nullptr;
+    ModalScript script;
+    script.Act([&](wxDialog& shown) {
+        parent = shown.GetParent();
+        SaveScreenshot(&shown, "app/edit_select");
+        shown.EndModal(2);
+    }, ModalScript::Match::Template(25216));
+    PickFromMenu(c::EditSelect);
+    EXPECT_EQ(parent, view);
+    EXPECT_EQ(script.Pending(), 0u);
+}
+
+TEST_F(AppTest, F1OpensTheHelpContents) {
+    Start();
+    FocusOn(app.Frame()->LogoArea());
+    PressKey(WXK_F1);
+    ASSERT_NE(app.HelpBook()->OpenWindow(), nullptr);
+    EXPECT_TRUE(app.HelpBook()->OpenWindow()->GetHtmlWindow()->GetOpenedPage().EndsWith("contents.html"));
+}
+
+TEST_F(AppTest, HelpModeShowsTheHelpCursor) {
+    Start();
+    FocusOn(app.Frame()->LogoArea());
+    PressKey(WXK_F1, wxMOD_SHIFT);
+    EXPECT_TRUE(app.HelpCursor().IsOk());  // made from cursor 20106, not a stock one
 }
 
 }  // namespace
