@@ -38,6 +38,16 @@ const char* const NoSequenceMemory =
 
 }  // namespace
 
+std::string MethodSetLabel(MethodSet set) {
+    std::string label;
+    if (set < 0 || set >= RankTable::MethodSets) return label;
+    if (set & AnalysisMethod::Aging) label += 'A';
+    if (set & AnalysisMethod::Delta) label += 'D';
+    if (set & AnalysisMethod::Frequency) label += 'F';
+    if (set & AnalysisMethod::Trend) label += 'T';
+    return label;
+}
+
 void RankTable::Normalize(std::span<std::int32_t> vector) {
     std::int32_t min = INT32_MAX;
     std::int32_t max = -1;

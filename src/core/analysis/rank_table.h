@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/database/byte_stream.h"
@@ -21,6 +22,10 @@ struct Ports;
 // Method flags; a MethodSet (0..15) is any combination of them.
 enum AnalysisMethod : int { Aging = 1, Delta = 2, Frequency = 4, Trend = 8 };
 using MethodSet = int;
+
+// The short label of a method set, its methods' letters in flag order: 3 "AD", 13 "AFT";
+// empty for 0 and for anything outside 0..15.
+std::string MethodSetLabel(MethodSet set);
 
 class RankTable {
 public:

@@ -31,6 +31,13 @@ TEST(RankMethodsTest, NormalizeScalesToOneHundred) {
     for (const Case& c : cases) EXPECT_EQ(Normalized(c.in), c.out);
 }
 
+TEST(RankMethodsTest, MethodSetLabels) {
+    const char* const labels[16] = {"",   "A",   "D",   "AD",  "F",   "AF",  "DF",  "ADF",
+                                    "T",  "AT",  "DT",  "ADT", "FT",  "AFT", "DFT", "ADFT"};
+    for (int set = 0; set < 16; ++set) EXPECT_EQ(MethodSetLabel(set), labels[set]);
+    EXPECT_EQ(MethodSetLabel(16), "");
+}
+
 // The method exactly as first described: a gap histogram per number, walked to the median.
 Vector LiteralAging(const Vector& column, int first, int values) {
     const int count = static_cast<int>(column.size());

@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 
 #include "gui_support/gui_test.h"
+#include "platform/template_dialog.h"
 
 namespace karvelon::gui {
 namespace {
@@ -193,6 +194,25 @@ TEST(TGraphTest, FailedPrintIsReported) {
     EXPECT_EQ(script.seen()[2].message, "Could not create printer device context");
     EXPECT_EQ(script.seen()[2].title, "Print Graph...");
     EXPECT_FALSE(window.graph->Printing());
+}
+
+TEST(TGraphTest, DialogTemplatesBuildTheChart) {
+    if (!platform::ControlKindRegistered("TGraph")) RegisterGraphControl();
+    platform::DialogTemplate chart;
+    chart.id = 29999;
+    chart.cx = 200;
+    chart.cy = 120;
+    platform::ControlTemplate item;
+    item.id = 21009;
+    item.kind = platform::ControlKind::Custom;
+    item.className = "TGraph";
+    item.x = 4, item.y = 4, item.cx = 190, item.cy = 110;
+    chart.controls.push_back(item);
+    auto* dialog = new platform::TemplateDialog(nullptr, chart);
+    TGraph* graph = dialog->Control<TGraph>(21009);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_GT(graph->GetSize().x, 100);
+    dialog->Destroy();
 }
 
 }  // namespace
