@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 #include <wx/printdlg.h>
@@ -151,7 +152,9 @@ KarvelonApp::~KarvelonApp() = default;
 
 bool KarvelonApp::OnInit() {
     wxInitAllImageHandlers();
-    programPorts_ = std::make_unique<ProgramPorts>(dialogOwner_);
+    state_ = std::make_unique<GameState>();
+    help_ = std::make_unique<platform::Help>();
+    programPorts_ = std::make_unique<ProgramPorts>(dialogOwner_, *state_, help_.get());
     StartUp(programPorts_->ports(), programPorts_->GameViewMaker());
     openAtStartUp_ = true;
     return true;
@@ -191,7 +194,7 @@ bool KarvelonApp::OnExceptionInMainLoop() {
 }
 
 void KarvelonApp::StartUp(const Ports& ports, GameViewFactory makeView) {
-    state_ = std::make_unique<GameState>();
+    if (!state_) state_ = std::make_unique<GameState>();
     ports_ = ports;
     ports_.frame = this;
     makeView_ = std::move(makeView);
@@ -236,6 +239,15 @@ void KarvelonApp::ShutDown() {
     ports_.menu = nullptr;
     LeaveHelpMode();
     if (help_) help_->Close();
+    // The main loop has ended: one round of window housekeeping takes the frame off the screen
+    // before the exit sound holds the program.
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+    } else {
+        wxEventLoop housekeeping;
+        wxEventLoopActivator active(&housekeeping);
+        housekeeping.YieldFor(wxEVT_CATEGORY_UI);
+    }
     ShutDownProgram(*state_, ports_);
     state_.reset();
     ports_ = Ports();

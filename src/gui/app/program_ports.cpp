@@ -1,5 +1,6 @@
 #include "gui/app/program_ports.h"
 
+#include "gui/app/edit_record.h"
 #include "gui/app/file_chooser_dialogs.h"
 #include "gui/common/dialog_prompter.h"
 #include "gui/common/progress_window.h"
@@ -10,17 +11,20 @@
 namespace karvelon::gui {
 
 struct ProgramPorts::Parts {
-    explicit Parts(const DialogOwner& owner) : prompter(owner), progress(owner, &pump) {}
+    Parts(const DialogOwner& owner, const GameState& state, platform::Help* help)
+        : prompter(owner), progress(owner, &pump), editor(state, owner, clock, help) {}
     platform::EventPump pump;
+    SystemClock clock;
     DialogPrompter prompter;
     ProgressWindowPort progress;
     platform::ResourceStore resources;
     platform::SdlSoundDevice sound;
     FileChooserDialogs files;
-    SystemClock clock;
+    DialogRecordEditor editor;
 };
 
-ProgramPorts::ProgramPorts(const DialogOwner& owner) : parts_(std::make_unique<Parts>(owner)) {}
+ProgramPorts::ProgramPorts(const DialogOwner& owner, const GameState& state, platform::Help* help)
+    : parts_(std::make_unique<Parts>(owner, state, help)) {}
 ProgramPorts::~ProgramPorts() = default;
 
 Ports ProgramPorts::ports() const {
@@ -32,6 +36,7 @@ Ports ProgramPorts::ports() const {
     p.files = &parts_->files;
     p.clock = &parts_->clock;
     p.pump = &parts_->pump;
+    p.editor = &parts_->editor;
     return p;
 }
 

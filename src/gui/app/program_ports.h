@@ -6,12 +6,17 @@
 #include "gui/app/game_view_commands.h"
 #include "gui/common/dialog_owner.h"
 
+namespace karvelon::platform {
+class Help;
+}
+
 namespace karvelon::gui {
 
 class ProgramPorts {
 public:
-    // owner: where the dialogs the ports show go.
-    explicit ProgramPorts(const DialogOwner& owner);
+    // owner: where the dialogs the ports show go; state: the program's, for the record editor;
+    // help: the help book the dialogs' Help buttons open (may be null).
+    ProgramPorts(const DialogOwner& owner, const GameState& state, platform::Help* help);
     ~ProgramPorts();
     ProgramPorts(const ProgramPorts&) = delete;
     ProgramPorts& operator=(const ProgramPorts&) = delete;
