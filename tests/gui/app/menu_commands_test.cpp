@@ -255,6 +255,19 @@ TEST_F(AppTest, EditSelectRunsTheRangeDialogOverTheView) {
     EXPECT_EQ(script.Pending(), 0u);
 }
 
+// Printer Setup runs the print dialog on the shared printer choice; Cancel keeps it.
+TEST_F(AppTest, PrinterSetupRunsThePrintDialog) {
+    Start();
+    app.PrintData().SetNoCopies(1);
+    ModalScript script;
+    script.Answer(wxID_CANCEL);
+    PickFromMenu(c::FilePrinterSetup);
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_EQ(app.PrintData().GetNoCopies(), 1);
+    EXPECT_FALSE(app.PrintData().GetEnableSelection());
+    EXPECT_FALSE(app.PrintData().GetEnablePageNumbers());
+}
+
 TEST_F(AppTest, F1OpensTheHelpContents) {
     Start();
     FocusOn(app.Frame()->LogoArea());
