@@ -69,6 +69,7 @@ std::size_t MemoryStream::Read(void* buffer, std::size_t size) {
 std::size_t MemoryStream::Write(const void* buffer, std::size_t size) {
     std::size_t room = pos_ >= writeLimit_ ? 0 : writeLimit_ - pos_;
     std::size_t n = std::min(size, room);
+    if (n == 0) return 0;
     if (pos_ + n > bytes_.size()) bytes_.resize(pos_ + n);
     std::memcpy(bytes_.data() + pos_, buffer, n);
     pos_ += n;

@@ -14,6 +14,14 @@ TEST(MemoryStreamTest, WriteLimitBehavesLikeAFullDisk) {
     EXPECT_EQ(s.Write(data, 1), 0u);
 }
 
+TEST(MemoryStreamTest, ZeroLimitOnAnEmptyStreamWritesNothing) {
+    MemoryStream s;
+    s.SetWriteLimit(0);
+    const unsigned char data[1] = {7};
+    EXPECT_EQ(s.Write(data, 1), 0u);
+    EXPECT_EQ(s.Size(), 0);
+}
+
 TEST(MemoryStreamTest, ReadPastEndIsShort) {
     MemoryStream s({1, 2, 3});
     unsigned char out[8] = {};
