@@ -20,10 +20,15 @@
 //   the dialog for real and runs fn inside its modal loop (press keys, click, take a
 //   screenshot). A modal dialog nobody expected fails the test and is cancelled instead of
 //   hanging it.
+//   A nested modal dialog (help, a question from inside a dialog) takes the next step from
+//   inside the outer step's action. wx log errors go to stderr and a failed wx assertion fails
+//   the test, so neither opens a dialog of its own.
+// - GTK ignores a position given when a window is created (no window manager): place windows
+//   with Move()/Centre() or PlaceAt() after creating them.
 // - Input: PressKey / ClickAt (real X events through XTest) need the target's window focused.
 // - Screenshots: SaveScreenshot(window, "name") writes <build>/test-output/name.png from the X
-//   root window (reading back a GTK 3 window DC is unreliable); SaveBitmap saves a control's kept
-//   bitmap. Look at them with an image viewer.
+//   root window (neither a GTK 3 window DC nor wxScreenDC reads back reliably); SaveBitmap saves a
+//   control's kept bitmap. Look at them with an image viewer.
 #include <functional>
 #include <string>
 
