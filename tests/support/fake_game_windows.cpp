@@ -44,6 +44,22 @@ bool ScriptedGameDialogs::DefineNewGame(Options& definition) {
     return true;
 }
 
+bool ScriptedGameDialogs::EditGame(Options& definition) {
+    log_.Add("games.edit");
+    edited.push_back(definition);
+    if (edits.empty()) return false;
+    std::optional<Options> answer = edits.front();
+    edits.pop_front();
+    if (!answer) return false;
+    definition = *answer;
+    return true;
+}
+
+void ScriptedGameDialogs::ViewGame(const Options& definition) {
+    log_.Add("games.view");
+    viewed.push_back(definition);
+}
+
 int ScriptedGameDialogs::ChooseGame(const GameState&) {
     log_.Add("games.choose");
     if (choices.empty()) return -1;

@@ -55,7 +55,13 @@ public:
     std::deque<std::optional<Options>> definitions;
     // Chooser answers, in order; -1 when none is left.
     std::deque<int> choices;
+    // Edits, in order: the definition the user leaves behind, or Cancel; Cancel when none is left.
+    std::deque<std::optional<Options>> edits;
+    std::vector<Options> edited;  // the definition each edit received
+    std::vector<Options> viewed;  // the definitions shown in the viewer
     bool DefineNewGame(Options& definition) override;
+    bool EditGame(Options& definition) override;
+    void ViewGame(const Options& definition) override;
     int ChooseGame(const GameState& state) override;
 
 private:

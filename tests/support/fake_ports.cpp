@@ -112,4 +112,9 @@ void RecordingSpeech::SpeakMatchReport(int matchedNumbers, int plays) {
     log_.Add("speech.match:" + std::to_string(matchedNumbers) + ":" + std::to_string(plays));
 }
 
+void RecordingSpeech::SpeakOdds(std::uint64_t spokenOdds) {
+    odds.push_back(spokenOdds);
+    log_.Add("speech.odds:" + std::to_string(spokenOdds));
+}
+
 }  // namespace karvelon::testing

@@ -140,7 +140,9 @@ public:
     explicit RecordingSpeech(CallLog& log) : log_(log) {}
     struct MatchReport { int matchedNumbers, plays; };
     std::vector<MatchReport> matchReports;
+    std::vector<std::uint64_t> odds;
     void SpeakMatchReport(int matchedNumbers, int plays) override;
+    void SpeakOdds(std::uint64_t spokenOdds) override;
 
 private:
     CallLog& log_;

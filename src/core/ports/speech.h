@@ -1,6 +1,8 @@
 #pragma once
 // Sentences spoken in the program's own word sounds. A null Speech in Ports keeps the program
 // silent.
+#include <cstdint>
+
 namespace karvelon {
 
 class Speech {
@@ -10,6 +12,11 @@ public:
     // Returns when it has been said. It is called in the middle of an insertion, so while it
     // waits it may let messages through only with PumpKind::UiOnly.
     virtual void SpeakMatchReport(int matchedNumbers, int plays) = 0;
+    // The game viewer's odds of one play, "one in <odds>" (the phrase 2319, the word for one,
+    // 2324, the odds' number words, 2320). The odds reach 10^12, so they take 64 bits. Returns
+    // when it has been said; the viewer does not answer meanwhile, so it may let messages
+    // through only with PumpKind::UiOnly.
+    virtual void SpeakOdds(std::uint64_t odds) = 0;
 };
 
 }  // namespace karvelon

@@ -1,0 +1,39 @@
+#pragma once
+// Game names as they are stored: Windows-1252 bytes, at most 79 characters and a NUL in the
+// 81-byte Options::Name. The windows hold names as UTF-8 text; these convert at that boundary.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/database/records.h"
+
+namespace karvelon {
+
+// The longest name a game may be given.
+inline constexpr std::size_t MaxGameNameLength = 79;
+
+enum class GameNameFault {
+    None,
+    Unstorable,  // a character that Windows-1252 has no byte for
+    TooLong,     // more than MaxGameNameLength characters
+};
+
+struct StoredGameName {
+    GameNameFault fault = GameNameFault::None;
+    std::string bytes;         // the Windows-1252 bytes when fault is None
+    std::string badCharacter;  // Unstorable: the first character refused, as UTF-8
+};
+
+// The first line of utf8 (up to a CR or LF) as Windows-1252 bytes. Text that is not valid
+// UTF-8 and the NUL character count as unstorable.
+StoredGameName GameNameToStored(std::string_view utf8);
+
+// The stored name (bytes up to the first NUL, at most Options::NameSize) as UTF-8. The five
+// bytes Windows-1252 leaves undefined become the control characters of the same number, which
+// GameNameToStored takes back, so every stored name survives a round trip unchanged.
+std::string StoredGameNameText(const char* name);
+
+// Puts bytes (at most MaxGameNameLength of them are taken) into definition.Name, NUL-filled.
+void SetStoredGameName(Options& definition, std::string_view bytes);
+
+}  // namespace karvelon
