@@ -255,6 +255,24 @@ TEST_F(AppTest, ExceptionAnsweredCancelKeepsTheGame) {
     EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: Test Lotto");
 }
 
+// An exception from one of the view's own event handlers is treated as one from a command, once
+// the handler is done with its window.
+TEST_F(AppTest, ExceptionFromAWindowsOwnHandlerIsTreatedTheSame) {
+    Start();
+    OpenGame(6, 1, false, 3, 0);
+    view->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { throw std::runtime_error("the button broke"); });
+    fakes.prompter.answers = {AnswerOk, AnswerNo};
+
+    wxCommandEvent click(wxEVT_BUTTON, wxID_ANY);
+    static_cast<wxEvtHandler*>(view)->SafelyProcessEvent(click);
+    Settle();
+
+    ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
+    EXPECT_NE(fakes.prompter.boxes[0].text.find("the button broke"), std::string::npos);
+    EXPECT_EQ(State().CurrentView, nullptr);
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: <No Game>");
+}
+
 TEST_F(AppTest, OutOfMemoryInACommandOnlyShowsTheMemoryMessage) {
     Start();
     OpenGame(6, 1, false, 3, 0);
