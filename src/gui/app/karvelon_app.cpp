@@ -179,6 +179,8 @@ int KarvelonApp::OnExit() {
 // view, say). It is dealt with once that handler's window is done with the event, since the
 // game view may be closed.
 bool KarvelonApp::OnExceptionInMainLoop() {
+    // Before start-up there is nobody to tell: the toolkit's own treatment.
+    if (!Started() || !ports_.prompter) return wxApp::OnExceptionInMainLoop();
     bool outOfMemory = false;
     std::string what = "unknown error";
     try {
