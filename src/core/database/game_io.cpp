@@ -410,6 +410,7 @@ FileRequest DatabaseOpenRequest(const std::string& title) {
 int SaveGame(GameState& state, const Ports& ports, const std::string& reason) {
     OptionsList* game = state.CurrentGame;
     if (!game) return 1;
+    if (state.CurrentView) state.CurrentView->CommitPendingEdits();
     if (!reason.empty() && ports.prompter) {
         int answer = ports.prompter->Question(game->Name, SaveQuestionText(reason));
         if (answer == AnswerNo) return 1;
@@ -432,6 +433,7 @@ int SaveGame(GameState& state, const Ports& ports, const std::string& reason) {
 bool CanClose(GameState& state, const Ports& ports) {
     const OptionsList* game = state.CurrentGame;
     if (!game) return true;
+    if (state.CurrentView) state.CurrentView->CommitPendingEdits();
     if (!state.DatabaseFile.IsOpen()) return SaveGame(state, ports, NewGameReason) == 1;
     // The plays count too: plays made by the wheel, an import or removed by the filter must not
     // vanish without the question.

@@ -9,6 +9,10 @@ public:
     virtual ~GameViewPort() = default;
     virtual RecordListPort& RecordList() = 0;
     virtual void RefreshGraph() = 0;
+    // Takes into the game what the user has set in the view but not yet committed (a limit
+    // spin that still has the focus); called before the game is saved or the close question
+    // decides whether anything changed.
+    virtual void CommitPendingEdits() {}
 };
 
 class MenuPort {
