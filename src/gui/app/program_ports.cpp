@@ -2,6 +2,7 @@
 
 #include "gui/app/edit_record.h"
 #include "gui/app/file_chooser_dialogs.h"
+#include "gui/app/game_dialog_windows.h"
 #include "gui/common/dialog_prompter.h"
 #include "gui/common/progress_window.h"
 #include "platform/pumps.h"
@@ -12,7 +13,7 @@ namespace karvelon::gui {
 
 struct ProgramPorts::Parts {
     Parts(const DialogOwner& owner, const GameState& state, platform::Help* help)
-        : prompter(owner), progress(owner, &pump), editor(state, owner, clock, help) {}
+        : prompter(owner), progress(owner, &pump), editor(state, owner, clock, help), games(help, nullptr, &pump) {}
     platform::EventPump pump;
     SystemClock clock;
     DialogPrompter prompter;
@@ -21,6 +22,7 @@ struct ProgramPorts::Parts {
     platform::SdlSoundDevice sound;
     FileChooserDialogs files;
     DialogRecordEditor editor;
+    GameDialogWindows games;  // no speech port yet: the viewer's odds are silent
 };
 
 ProgramPorts::ProgramPorts(const DialogOwner& owner, const GameState& state, platform::Help* help)
@@ -37,6 +39,7 @@ Ports ProgramPorts::ports() const {
     p.clock = &parts_->clock;
     p.pump = &parts_->pump;
     p.editor = &parts_->editor;
+    p.games = &parts_->games;
     return p;
 }
 
