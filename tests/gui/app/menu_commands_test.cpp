@@ -239,6 +239,15 @@ TEST(HelpBook, HasATopicForEveryMenuCommand) {
     for (const CommandEntry& entry : CommandTable()) EXPECT_TRUE(help.HasTopic(entry.id)) << entry.path;
 }
 
+// The Help buttons of the dialogs open these.
+TEST(HelpBook, HasATopicForEveryDialogHelpButton) {
+    platform::Help help;
+    ASSERT_TRUE(help.Loaded());
+    const int dialogTopics[] = {1127, 1171, 1170, 1053, 1207, 1175, 1133, 1055, 1220, 1056, 1069,
+                                1130, 1004, 1143, 1196, 1136, 1185, 1042, 1197, 1160, 1048, 1144, 1138, 1193};
+    for (int topic : dialogTopics) EXPECT_TRUE(help.HasTopic(topic)) << topic;
+}
+
 // Edit/Select runs the record range dialog over the game view.
 TEST_F(AppTest, EditSelectRunsTheRangeDialogOverTheView) {
     Start();
