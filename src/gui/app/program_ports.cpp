@@ -3,6 +3,7 @@
 #include "gui/app/edit_record.h"
 #include "gui/app/file_chooser_dialogs.h"
 #include "gui/app/game_dialog_windows.h"
+#include "gui/app/karvelon_data_view.h"
 #include "gui/common/dialog_prompter.h"
 #include "gui/common/progress_window.h"
 #include "platform/pumps.h"
@@ -43,6 +44,6 @@ Ports ProgramPorts::ports() const {
     return p;
 }
 
-GameViewFactory ProgramPorts::GameViewMaker() const { return {}; }
+GameViewFactory ProgramPorts::GameViewMaker() const { return &CreateGameView; }
 
 }  // namespace karvelon::gui
