@@ -68,6 +68,79 @@ bool CrcHolds(const unsigned char (&bytes)[Size]) {
     return Crc32(bytes, static_cast<std::uint16_t>(Size - 4)) == Get32(bytes + Size - 4);
 }
 
+// Both record reads: the image at the record's Position into its fields. Position stays the
+// offset read from, whatever the stored own-offset says.
+template <class Record>
+ReadResult ReadStored(Record& record, ByteStream& stream) {
+    unsigned char bytes[Record::StoredSize];
+    const std::int32_t at = record.Position;
+    if (!ReadImage(stream, at, bytes)) return ReadResult::NotRead;
+    record.Deserialize(bytes);
+    record.Position = at;
+    return CrcHolds(bytes) ? ReadResult::Read : ReadResult::BadChecksum;
+}
+
+// Chain walking and file-offset links, the same for drawings and game headers.
+template <class Record>
+bool ReadLinked(Record& record, std::int32_t link, ByteStream& stream) {
+    if (link == -1) return false;
+    record.Position = link;
+    return record.Read(stream);
+}
+
+template <class Record>
+void LinkStored(Record& record, Record* previous, Record* next) {
+    record.MarkChanged();
+    if (previous) {
+        record.PrevPosition = previous->Position;
+        previous->NextPosition = record.Position;
+        previous->MarkChanged();
+    } else {
+        record.PrevPosition = -1;
+    }
+    if (next) {
+        record.NextPosition = next->Position;
+        next->PrevPosition = record.Position;
+        next->MarkChanged();
+    } else {
+        record.NextPosition = -1;
+    }
+}
+
+template <class Record>
+void UnlinkStored(Record& record, Record* previous, Record* next) {
+    record.MarkChanged();
+    record.PrevPosition = -1;
+    record.NextPosition = -1;
+    if (previous) {
+        previous->NextPosition = -1;
+        previous->MarkChanged();
+    }
+    if (next) {
+        next->PrevPosition = -1;
+        next->MarkChanged();
+    }
+}
+
+// The in-memory neighbours of a list node, the same for both lists.
+template <class Node>
+void LinkNode(Node& node, Node* previous, Node* next) {
+    node.Prev = previous;
+    node.Next = next;
+    if (previous) previous->Next = &node;
+    if (next) next->Prev = &node;
+}
+
+// Joins the node's neighbours to each other; returns them.
+template <class Node>
+std::pair<Node*, Node*> UnlinkNode(Node& node) {
+    Node* previous = std::exchange(node.Prev, nullptr);
+    Node* next = std::exchange(node.Next, nullptr);
+    if (previous) previous->Next = next;
+    if (next) next->Prev = previous;
+    return {previous, next};
+}
+
 }  // namespace
 
 // ---- DataRecord ----
@@ -103,58 +176,15 @@ bool DataRecord::Write(ByteStream& stream) {
     return written;
 }
 
-ReadResult DataRecord::ReadChecked(ByteStream& stream) {
-    unsigned char bytes[StoredSize];
-    std::int32_t at = Position;
-    if (!ReadImage(stream, at, bytes)) return ReadResult::NotRead;
-    Deserialize(bytes);
-    Position = at;
-    return CrcHolds(bytes) ? ReadResult::Read : ReadResult::BadChecksum;
-}
+ReadResult DataRecord::ReadChecked(ByteStream& stream) { return ReadStored(*this, stream); }
 
-bool DataRecord::ReadNext(ByteStream& stream) {
-    if (NextPosition == -1) return false;
-    Position = NextPosition;
-    return Read(stream);
-}
+bool DataRecord::ReadNext(ByteStream& stream) { return ReadLinked(*this, NextPosition, stream); }
 
-bool DataRecord::ReadPrev(ByteStream& stream) {
-    if (PrevPosition == -1) return false;
-    Position = PrevPosition;
-    return Read(stream);
-}
+bool DataRecord::ReadPrev(ByteStream& stream) { return ReadLinked(*this, PrevPosition, stream); }
 
-void DataRecord::Link(DataRecord* previous, DataRecord* next) {
-    MarkChanged();
-    if (previous) {
-        PrevPosition = previous->Position;
-        previous->NextPosition = Position;
-        previous->MarkChanged();
-    } else {
-        PrevPosition = -1;
-    }
-    if (next) {
-        NextPosition = next->Position;
-        next->PrevPosition = Position;
-        next->MarkChanged();
-    } else {
-        NextPosition = -1;
-    }
-}
+void DataRecord::Link(DataRecord* previous, DataRecord* next) { LinkStored(*this, previous, next); }
 
-void DataRecord::Unlink(DataRecord* previous, DataRecord* next) {
-    MarkChanged();
-    PrevPosition = -1;
-    NextPosition = -1;
-    if (previous) {
-        previous->NextPosition = -1;
-        previous->MarkChanged();
-    }
-    if (next) {
-        next->PrevPosition = -1;
-        next->MarkChanged();
-    }
-}
+void DataRecord::Unlink(DataRecord* previous, DataRecord* next) { UnlinkStored(*this, previous, next); }
 
 // ---- PlayList ----
 
@@ -162,18 +192,10 @@ PlayList::PlayList(PlayList* previous) : Prev(previous) {
     if (previous) previous->Next = this;
 }
 
-void PlayList::Link(PlayList* previous, PlayList* next) {
-    Prev = previous;
-    Next = next;
-    if (previous) previous->Next = this;
-    if (next) next->Prev = this;
-}
+void PlayList::Link(PlayList* previous, PlayList* next) { LinkNode(*this, previous, next); }
 
 void PlayList::Unlink() {
-    PlayList* previous = std::exchange(Prev, nullptr);
-    PlayList* next = std::exchange(Next, nullptr);
-    if (previous) previous->Next = next;
-    if (next) next->Prev = previous;
+    auto [previous, next] = UnlinkNode(*this);
     DataRecord::Unlink(previous, next);
 }
 
@@ -246,58 +268,17 @@ bool OptionsRecord::Write(ByteStream& stream) {
 }
 
 bool OptionsRecord::Read(ByteStream& stream) {
-    unsigned char bytes[StoredSize];
-    std::int32_t at = Position;
-    if (!ReadImage(stream, at, bytes)) return false;
-    Deserialize(bytes);
-    Position = at;
     // A checksum can hold over a definition no game can have; such a header is as damaged.
-    return CrcHolds(bytes) && IsPossibleGame();
+    return ReadStored(*this, stream) == ReadResult::Read && IsPossibleGame();
 }
 
-bool OptionsRecord::ReadNext(ByteStream& stream) {
-    if (NextPosition == -1) return false;
-    Position = NextPosition;
-    return Read(stream);
-}
+bool OptionsRecord::ReadNext(ByteStream& stream) { return ReadLinked(*this, NextPosition, stream); }
 
-bool OptionsRecord::ReadPrev(ByteStream& stream) {
-    if (PrevPosition == -1) return false;
-    Position = PrevPosition;
-    return Read(stream);
-}
+bool OptionsRecord::ReadPrev(ByteStream& stream) { return ReadLinked(*this, PrevPosition, stream); }
 
-void OptionsRecord::Link(OptionsRecord* previous, OptionsRecord* next) {
-    MarkChanged();
-    if (previous) {
-        PrevPosition = previous->Position;
-        previous->NextPosition = Position;
-        previous->MarkChanged();
-    } else {
-        PrevPosition = -1;
-    }
-    if (next) {
-        NextPosition = next->Position;
-        next->PrevPosition = Position;
-        next->MarkChanged();
-    } else {
-        NextPosition = -1;
-    }
-}
+void OptionsRecord::Link(OptionsRecord* previous, OptionsRecord* next) { LinkStored(*this, previous, next); }
 
-void OptionsRecord::Unlink(OptionsRecord* previous, OptionsRecord* next) {
-    MarkChanged();
-    PrevPosition = -1;
-    NextPosition = -1;
-    if (previous) {
-        previous->NextPosition = -1;
-        previous->MarkChanged();
-    }
-    if (next) {
-        next->PrevPosition = -1;
-        next->MarkChanged();
-    }
-}
+void OptionsRecord::Unlink(OptionsRecord* previous, OptionsRecord* next) { UnlinkStored(*this, previous, next); }
 
 // ---- OptionsList ----
 
@@ -347,19 +328,9 @@ bool OptionsList::Write(ByteStream& stream) {
 
 bool OptionsList::IsChanged() const { return IsHeaderChanged() || (Ranks && Ranks->Changed != 0); }
 
-void OptionsList::Link(OptionsList* previous, OptionsList* next) {
-    Prev = previous;
-    Next = next;
-    if (previous) previous->Next = this;
-    if (next) next->Prev = this;
-}
+void OptionsList::Link(OptionsList* previous, OptionsList* next) { LinkNode(*this, previous, next); }
 
-void OptionsList::Unlink() {
-    OptionsList* previous = std::exchange(Prev, nullptr);
-    OptionsList* next = std::exchange(Next, nullptr);
-    if (previous) previous->Next = next;
-    if (next) next->Prev = previous;
-}
+void OptionsList::Unlink() { UnlinkNode(*this); }
 
 // ---- SortPicks ----
 
