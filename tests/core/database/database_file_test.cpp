@@ -33,6 +33,15 @@ std::vector<unsigned char> SaveTwoGames(const std::string& path) {
     return ReadBytes(path);
 }
 
+// The database of SaveTwoGames in a scratch directory, opened on its first game.
+struct OpenedTwoGames {
+    ScratchDirectory dir;
+    const std::string path = dir.File("two.kvd");
+    const std::vector<unsigned char> bytes = SaveTwoGames(path);
+    DatabaseBench bench;
+    OpenedTwoGames() { bench.Open(path); }
+};
+
 Options Definition(const char* name) {
     Options definition;
     std::strcpy(definition.Name, name);
@@ -149,11 +158,8 @@ TEST(FileOpenTest, EmptyFileMissingFileAndNoChoiceEndWithoutAGame) {
 }
 
 TEST(FileOpenTest, KeptGameStaysWhenTheCloseQuestionIsCancelled) {
-    ScratchDirectory dir;
-    const std::string path = dir.File("two.kvd");
-    SaveTwoGames(path);
-    DatabaseBench bench;
-    bench.Open(path);
+    OpenedTwoGames opened;
+    auto& [dir, path, bytes, bench] = opened;
     AddRecord(bench.state, false, 3, 3, 1996, {7, 8, 9});
     bench.fakes.prompter.answers = {AnswerCancel};
     bench.Open(path, 1);
@@ -163,11 +169,8 @@ TEST(FileOpenTest, KeptGameStaysWhenTheCloseQuestionIsCancelled) {
 }
 
 TEST(FileCloseTest, FreesEverythingAndResetsTheCaption) {
-    ScratchDirectory dir;
-    const std::string path = dir.File("two.kvd");
-    SaveTwoGames(path);
-    DatabaseBench bench;
-    bench.Open(path);
+    OpenedTwoGames opened;
+    auto& [dir, path, bytes, bench] = opened;
     EXPECT_TRUE(FileClose(bench.state, bench.ports));
     EXPECT_FALSE(bench.state.DatabaseFile.IsOpen());
     EXPECT_EQ(bench.state.GameList, nullptr);
@@ -217,11 +220,8 @@ TEST(FileNewTest, CreatesTheFileOnlyAfterEveryQuestionAndWritesTheGameOnFirstSav
 }
 
 TEST(FileNewTest, OpenDatabaseIsNeverTruncated) {
-    ScratchDirectory dir;
-    const std::string path = dir.File("two.kvd");
-    const std::vector<unsigned char> bytes = SaveTwoGames(path);
-    DatabaseBench bench;
-    bench.Open(path);
+    OpenedTwoGames opened;
+    auto& [dir, path, bytes, bench] = opened;
 
     bench.fakes.files.answers = {dir.File("./two.kvd")};  // the same file, spelled otherwise
     bench.fakes.games.definitions = {Definition("Other")};
@@ -243,11 +243,8 @@ TEST(FileNewTest, OpenDatabaseIsNeverTruncated) {
 }
 
 TEST(FileSaveAsTest, OntoTheOpenDatabaseItIsAPlainSave) {
-    ScratchDirectory dir;
-    const std::string path = dir.File("two.kvd");
-    const std::vector<unsigned char> bytes = SaveTwoGames(path);
-    DatabaseBench bench;
-    bench.Open(path);
+    OpenedTwoGames opened;
+    auto& [dir, path, bytes, bench] = opened;
     AddRecord(bench.state, false, 3, 3, 1996, {7, 8, 9});
 
     bench.fakes.files.answers = {dir.File("./two.kvd")};
@@ -265,11 +262,8 @@ TEST(FileSaveAsTest, OntoTheOpenDatabaseItIsAPlainSave) {
 }
 
 TEST(FileSaveAsTest, CopiesTheDatabaseAndSavesIntoTheCopy) {
-    ScratchDirectory dir;
-    const std::string path = dir.File("two.kvd");
-    const std::vector<unsigned char> bytes = SaveTwoGames(path);
-    DatabaseBench bench;
-    bench.Open(path);
+    OpenedTwoGames opened;
+    auto& [dir, path, bytes, bench] = opened;
     AddRecord(bench.state, false, 3, 3, 1996, {7, 8, 9});
 
     bench.fakes.files.answers = {dir.File("copy")};
@@ -308,11 +302,8 @@ private:
 };
 
 TEST(FileSaveAsTest, FailedSaveIntoTheCopyKeepsTheOldDatabaseAndEverythingUnsaved) {
-    ScratchDirectory dir;
-    const std::string path = dir.File("two.kvd");
-    const std::vector<unsigned char> bytes = SaveTwoGames(path);
-    DatabaseBench bench;
-    bench.Open(path);
+    OpenedTwoGames opened;
+    auto& [dir, path, bytes, bench] = opened;
     GameState& state = bench.state;
     for (int day = 3; day < 10; ++day) AddRecord(state, false, 3, day, 1996, {7, 8, 9});
     PlayList* saved = state.HistoryHead->Next;
