@@ -389,20 +389,26 @@ bool WriteGameChanges(GameState& state, const Ports& ports, ByteStream& stream) 
     return saved;
 }
 
-FileRequest DatabaseSaveRequest(const std::string& title) {
+namespace {
+
+FileRequest DatabaseRequest(const std::string& title) {
     FileRequest request;
     request.title = title;
     request.filter = DatabaseFilter;
     request.defaultExtension = "kvd";
+    return request;
+}
+
+}  // namespace
+
+FileRequest DatabaseSaveRequest(const std::string& title) {
+    FileRequest request = DatabaseRequest(title);
     request.confirmOverwrite = true;
     return request;
 }
 
 FileRequest DatabaseOpenRequest(const std::string& title) {
-    FileRequest request;
-    request.title = title;
-    request.filter = DatabaseFilter;
-    request.defaultExtension = "kvd";
+    FileRequest request = DatabaseRequest(title);
     request.mustExist = true;
     return request;
 }
