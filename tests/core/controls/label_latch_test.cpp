@@ -19,6 +19,8 @@ struct LatchCase {
     int clicks;
 };
 
+void PrintTo(const LatchCase& c, std::ostream* os) { *os << c.name; }
+
 LatchStep RunInputs(const LatchCase& c, int* clicks) {
     LabelPress label;
     label.state = c.start;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace karvelon {
 namespace {
 
@@ -9,6 +12,11 @@ struct PlaceCase {
     int align;
     int x, y;
 };
+
+// Unnamed cases are listed by what they print.
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << "align 0x" << std::hex << c.align << std::dec << " at " << c.x << "," << c.y;
+}
 
 class CaptionPlaceTable : public ::testing::TestWithParam<PlaceCase> {};
 

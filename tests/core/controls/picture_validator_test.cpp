@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace karvelon {
 namespace {
 
@@ -9,6 +12,11 @@ struct PictureCase {
     const char* text;
     PictureMatch match;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    static const char* const matches[] = {"Empty", "Incomplete", "Complete", "Error"};
+    *os << ::testing::PrintToString(std::string(c.text)) << " " << matches[static_cast<int>(c.match)];
+}
 
 class DatePictureTable : public ::testing::TestWithParam<PictureCase> {};
 

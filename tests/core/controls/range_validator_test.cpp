@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace karvelon {
 namespace {
@@ -12,6 +14,11 @@ struct RangeCase {
     const char* text;
     bool accepted;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.range.min << ".." << c.range.max << " " << ::testing::PrintToString(std::string(c.text))
+        << (c.accepted ? " accepted" : " refused");
+}
 
 class RangeTable : public ::testing::TestWithParam<RangeCase> {};
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace karvelon {
 namespace {
 
@@ -13,6 +16,11 @@ struct SelectionCase {
     std::int32_t count;
     int first, last;  // None, None: no selection
 };
+
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(std::string(c.start)) << ".." << ::testing::PrintToString(std::string(c.end))
+        << " of " << c.count;
+}
 
 class SelectionTable : public ::testing::TestWithParam<SelectionCase> {};
 

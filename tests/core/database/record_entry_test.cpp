@@ -62,6 +62,8 @@ struct DefaultCase {
     std::int32_t expected;
 };
 
+void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
+
 class DefaultDrawDateTest : public RecordEntryTest, public ::testing::WithParamInterface<DefaultCase> {};
 
 TEST_P(DefaultDrawDateTest, OffersThePlayDay) {

@@ -188,6 +188,9 @@ struct MatchCase {
     std::uint16_t mask;              // bit k: position k matched
 };
 
+// Cases print as their names, in test listings and failure messages alike.
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
 class MatchTest : public InsertRecordTest, public ::testing::WithParamInterface<MatchCase> {};
 
 TEST_P(MatchTest, MarksTheMatchedPositionsOfTheSameDatePlay) {
