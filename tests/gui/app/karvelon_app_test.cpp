@@ -12,6 +12,7 @@
 #include "core/app/command_table.h"
 #include "core/database/database_file.h"
 #include "gui/app/file_chooser_dialogs.h"
+#include "gui/app/karvelon_data_view.h"
 
 namespace karvelon::testing {
 namespace {
@@ -220,6 +221,52 @@ TEST_F(AppTest, ExitAsksOnceAndShutsDownInOrder) {
     ASSERT_TRUE(exitSound);
     EXPECT_EQ(fakes.log.calls[sound2317], "sound.play " + std::to_string(exitSound->size()) + " sync");
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    std::filesystem::remove(path);
+}
+
+// The whole road with the program's own game view: File/New shows the new game in the frame,
+// its commands come alive, and File/Exit asks once and ends in order.
+TEST_F(AppTest, NewDatabaseShowsItsGameViewAndExitEndsInOrder) {
+    WatchingSound sound(fakes.log, app);
+    Ports ports = TestPorts();
+    ports.sound = &sound;
+    app.StartUp(ports, &gui::CreateGameView);
+    app.Frame()->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == app.Frame()) fakes.log.Add("frame.destroyed");
+        event.Skip();
+    });
+    ShowForTest(app.Frame(), wxSize(1024, 740), wxPoint(0, 0));
+
+    const std::string path = TempDatabase("karvelon_new_view_test.kvd");
+    fakes.files.answers.push_back(path);
+    games.definitions.push_back(SixFortyNine());
+    PickFromMenu(c::FileNew);
+    auto* shown = dynamic_cast<gui::GameViewCommands*>(State().CurrentView);
+    ASSERT_NE(shown, nullptr);
+    shown->Window()->Bind(wxEVT_DESTROY, [this, shown](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == shown->Window()) fakes.log.Add("view.destroyed");
+        event.Skip();
+    });
+    Settle();
+    SaveScreenshot(app.Frame(), "app/new_game_view");
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: Lotto 6/49");
+    EXPECT_EQ(shown->Window()->GetParent(), app.Frame()->Client());
+    EXPECT_TRUE(app.IsCommandEnabled(c::EditInsert));
+    EXPECT_TRUE(app.IsCommandEnabled(c::OptionsPick1 + 5));
+    EXPECT_FALSE(app.IsCommandEnabled(c::ViewHistoricalData));  // no drawings yet
+
+    fakes.prompter.answers.push_back(AnswerNo);
+    PickFromMenu(c::Exit);
+    EXPECT_EQ(app.Frame(), nullptr);
+    app.ShutDown();
+    const int viewGone = IndexOf(fakes.log, "view.destroyed");
+    const int frameGone = IndexOf(fakes.log, "frame.destroyed");
+    const int exitSound = IndexOf(fakes.log, "sound.play");
+    ASSERT_GE(viewGone, 0);
+    EXPECT_LT(viewGone, frameGone);
+    EXPECT_LT(frameGone, exitSound);
+    EXPECT_EQ(fakes.log.calls[exitSound].find("alive"), std::string::npos) << fakes.log.calls[exitSound];
+    EXPECT_EQ(fakes.log.calls[exitSound].find("file-open"), std::string::npos);
     std::filesystem::remove(path);
 }
 
