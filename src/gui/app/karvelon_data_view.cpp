@@ -97,6 +97,7 @@ KarvelonDataView::KarvelonDataView(wxWindow* parent, int dialogId, GameState& st
       model_(state),
       parent_(parent) {
     SetBackgroundColour(kViewGrey);
+    SetWindowStyleFlag(GetWindowStyleFlag() | wxTAB_TRAVERSAL);  // Tab moves between the view's controls
     for (std::size_t i = 0; i < headers_.size(); ++i) headers_[i] = Control<Label3D>(kHeaderIds[i]);
     for (int i = 0; i < 4; ++i) methodBoxes_[static_cast<std::size_t>(i)] = Control<wxCheckBox>(FirstMethodBoxId + i);
     for (int p = 0; p < Options::Positions; ++p) {

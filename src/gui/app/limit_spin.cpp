@@ -48,7 +48,7 @@ void Arrow(wxDC& dc, const wxRect& r, bool up) {
 }  // namespace
 
 LimitSpin::LimitSpin(wxWindow* parent, wxWindowID id, int value, const wxPoint& pos, const wxSize& size)
-    : KeptBitmapControl(parent, id, pos, size, wxBORDER_NONE | wxWANTS_CHARS),
+    : KeptBitmapControl(parent, id, pos, size, wxBORDER_NONE),
       value_(std::clamp(value, Lowest, Highest)),
       repeat_(this) {
     // GTK turns the second press of a double click into the double click alone.
@@ -156,10 +156,35 @@ void LimitSpin::OnWheel(wxMouseEvent& event) {
     Step(event.GetWheelRotation() > 0 ? 1 : -1);
 }
 
+wxWindow* LimitSpin::NextSibling(bool forward) const {
+    const wxWindowList& siblings = GetParent()->GetChildren();
+    const auto self = siblings.Find(const_cast<LimitSpin*>(this));
+    if (!self) return nullptr;
+    auto node = self;
+    for (;;) {
+        node = forward ? node->GetNext() : node->GetPrevious();
+        if (!node) node = forward ? siblings.GetFirst() : siblings.GetLast();
+        if (node == self) return nullptr;
+        wxWindow* window = node->GetData();
+        if (!window->IsTopLevel() && window->CanAcceptFocusFromKeyboard()) return window;
+    }
+}
+
 void LimitSpin::OnKeyDown(wxKeyEvent& event) {
     switch (event.GetKeyCode()) {
     case WXK_UP: case WXK_NUMPAD_UP: Step(1); return;
     case WXK_DOWN: case WXK_NUMPAD_DOWN: Step(-1); return;
+    case WXK_TAB:
+        // The toolkit's own focus chain does not move on from a window of ours: the next (or,
+        // with Shift, the previous) control of the parent in tab order.
+        if (event.GetModifiers() == wxMOD_NONE || event.GetModifiers() == wxMOD_SHIFT) {
+            if (wxWindow* next = NextSibling(!event.ShiftDown())) {
+                next->SetFocusFromKbd();
+                return;
+            }
+        }
+        event.Skip();
+        return;
     default: event.Skip();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The game view's limit spin: a compact control that shows its value (0..100) in a sunken box
 // with an up and a down arrow beside it. A click on an arrow (held: repeated), the Up and Down
-// keys or the mouse wheel move the value by one. The owner learns of nothing while the value
+// keys or the mouse wheel move the value by one; Tab and Shift+Tab move to the next control. The owner learns of nothing while the value
 // moves: when the spin loses the keyboard focus it sends EVT_LIMIT_SPIN_LOST_FOCUS with its id,
 // and the owner reads Value() then.
 #include <wx/event.h>
@@ -30,6 +30,7 @@ public:
 private:
     void DrawKept(wxDC& dc, const wxSize& size) override;
     void Step(int steps);
+    wxWindow* NextSibling(bool forward) const;
 
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);

@@ -221,19 +221,36 @@ TEST_F(GameViewTest, AThreePickGameWithABonusShowsFourPositions) {
     EXPECT_EQ(GraphShown().XCount, 49);
 }
 
-TEST_F(GameViewTest, MenuChecksComeWithTheViewAndGoWithIt) {
+TEST_F(GameViewTest, FileNewMakesTheViewWithItsMenuChecksAndFileCloseTakesThemAway) {
     Start(wxSize(900, 650));
-    OpenGame(3, 1);
+    const std::string path = OutputPath("game_view_file_new").append(".kvd");
+    fakes.files.answers.push_back(path);
+    Options definition;
+    std::snprintf(definition.Name, sizeof definition.Name, "Pick Three Plus");
+    definition.Flags = PlayDaysMask;
+    definition.FirstNumber = 0;
+    definition.LastNumber = 9;
+    definition.Picks = 3;
+    definition.BonusPicks = 1;
+    games.definitions.push_back(definition);
+    app.OnMenuCommand(26301);  // File/New
+    Settle();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(State().CurrentView, static_cast<GameViewPort*>(view));
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: Pick Three Plus");
     EXPECT_TRUE(MenuChecked(26365));
     EXPECT_TRUE(MenuChecked(26367));
     EXPECT_FALSE(MenuChecked(26368));  // no fourth pick
     EXPECT_TRUE(MenuChecked(26371));
     EXPECT_FALSE(MenuChecked(26372));
-    app.DestroyGameView(State().CurrentView);
-    EXPECT_EQ(State().CurrentView, nullptr);
+    EXPECT_EQ(GraphShown().XCount, 10);
+
+    fakes.prompter.answers.push_back(AnswerNo);  // the new game is not saved
+    app.OnMenuCommand(26303);                    // File/Close
     Settle();
+    EXPECT_EQ(State().CurrentView, nullptr);
     for (int id = 26365; id <= 26372; ++id) EXPECT_FALSE(MenuChecked(id)) << id;
-    EXPECT_EQ(State().HistoryHead, nullptr);
+    std::remove(path.c_str());
 }
 
 TEST_F(GameViewTest, InsertEditAndDeleteChangeTheListTheCountsAndTheFlags) {
@@ -361,7 +378,8 @@ TEST_F(GameViewTest, LimitSpinsChangeTheLimitsWhenTheyLoseTheFocus) {
     EXPECT_EQ(game->UpperLimit[0], 100);  // not before the focus goes
     ASSERT_EQ(Highest(1), 100);
 
-    ClickOn(view->RecordListControl());
+    PressKey(WXK_TAB);  // on to the lower spin of the same pick
+    EXPECT_EQ(wxWindow::FindFocus(), view->LowerSpin(0));
     EXPECT_EQ(game->UpperLimit[0], 70);
     EXPECT_EQ(game->Ranks->Changed, 1);
     EXPECT_LE(Highest(1), 70);
@@ -398,6 +416,47 @@ TEST_F(GameViewTest, APendingSpinValueIsCommittedBeforeTheCloseQuestion) {
     ASSERT_EQ(fakes.prompter.questions.size(), 1u);
     EXPECT_NE(fakes.prompter.questions[0].text.find(ChangedGameReason), std::string::npos);
     State().DatabaseFile.Close();
+    std::remove(path.c_str());
+}
+
+TEST_F(GameViewTest, FileSaveWithASpinStillFocusedWritesTheNewLimit) {
+    Start(wxSize(900, 650));
+    const std::string path = OutputPath("game_view_file_save").append(".kvd");
+    fakes.files.answers.push_back(path);
+    Options definition;
+    std::snprintf(definition.Name, sizeof definition.Name, "Limits");
+    definition.Flags = PlayDaysMask;
+    definition.FirstNumber = 1;
+    definition.LastNumber = 36;
+    definition.Picks = 3;
+    definition.BonusPicks = 0;
+    games.definitions.push_back(definition);
+    app.OnMenuCommand(26301);  // File/New
+    Settle();
+    ASSERT_NE(view, nullptr);
+    TypeRecord("03/01/2001", {1, 2, 3});
+    TypeRecord("03/02/2001", {4, 5, 6});
+    fakes.prompter.answers.push_back(AnswerYes);
+    view->InsertRecords();
+    app.OnMenuCommand(26304);  // File/Save
+    Settle();
+
+    FocusOn(view->UpperSpin(1));
+    PressKey(WXK_DOWN);
+    PressKey(WXK_DOWN);
+    app.OnMenuCommand(26304);  // Shift+F2 keeps the focus where it is
+    Settle();
+    EXPECT_EQ(wxWindow::FindFocus(), view->UpperSpin(1));
+
+    FileStream file;
+    ASSERT_TRUE(file.Open(path, "rb"));
+    OptionsRecord header;
+    header.Position = 0;
+    ASSERT_TRUE(header.Read(file));
+    EXPECT_EQ(header.UpperLimit[1], 98);
+    EXPECT_EQ(header.SavedHistoryCount, 2);
+    file.Close();
+    EXPECT_TRUE(karvelon::CanClose(State(), app.ports()));  // nothing left unsaved: no question
     std::remove(path.c_str());
 }
 
