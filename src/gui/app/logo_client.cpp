@@ -23,7 +23,7 @@ wxBitmap LoadLogo(const Resources& resources, int logoId) {
 
 LogoClient::LogoClient(wxWindow* parent, const Resources& resources, int logoId)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-               wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS | wxTAB_TRAVERSAL),
+               wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
       logo_(LoadLogo(resources, logoId)) {
     SetBackgroundColour(ClientGrey());
     SetBackgroundStyle(wxBG_STYLE_PAINT);

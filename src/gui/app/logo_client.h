@@ -15,8 +15,9 @@ public:
     // logoId: a BMP resource of type 2005. A logo that cannot be loaded leaves the area plain grey.
     LogoClient(wxWindow* parent, const Resources& resources, int logoId);
 
-    // Takes the keyboard focus when nothing inside it has it, so the frame's key hook sees keys.
-    bool AcceptsFocus() const override { return true; }
+    // Takes the keyboard focus while it holds no game view, so the frame's key hook sees keys;
+    // with a view, the view's controls take it and Tab stays among them.
+    bool AcceptsFocus() const override { return GetChildren().empty(); }
 
     const wxBitmap& Logo() const { return logo_; }
 
