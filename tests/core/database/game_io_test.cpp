@@ -319,7 +319,9 @@ TEST(LoadGameTest, GaugeStaysWithinItsRangeWhateverTheSavedCount) {
         for (std::size_t i = 0; i < percents.size(); ++i) {
             EXPECT_GE(percents[i], 0) << savedCount;
             EXPECT_LE(percents[i], 100) << savedCount;
-            if (i > 0 && percents[i] != 0) EXPECT_NE(percents[i], percents[i - 1]) << "unchanged value sent again";
+            if (i > 0 && percents[i] != 0) {
+                EXPECT_NE(percents[i], percents[i - 1]) << "unchanged value sent again";
+            }
         }
     }
 }

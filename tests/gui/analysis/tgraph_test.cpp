@@ -16,6 +16,13 @@ using testing::PixelAt;
 
 const wxColour Ground(192, 192, 192);
 
+GraphSurface ScreenSurface(int width, int height) {
+    GraphSurface surface;
+    surface.Width = width;
+    surface.Height = height;
+    return surface;
+}
+
 // A frame holding one chart of a fixed size.
 struct ChartWindow {
     wxFrame* frame;
@@ -71,7 +78,7 @@ TEST(TGraphTest, BarStyleOnScreen) {
     const wxImage shown = testing::GrabWindow(window.graph);
     wxBitmap probeBitmap(8, 8, 24);
     wxMemoryDC probe(probeBitmap);
-    const GraphLayout layout = window.graph->LayOut(probe, GraphSurface{600, 360});
+    const GraphLayout layout = window.graph->LayOut(probe, ScreenSurface(600, 360));
     EXPECT_EQ(PixelAt(shown, 5, 5), Ground);
     EXPECT_EQ(PixelAt(shown, layout.Left + 5, layout.Bottom), *wxBLACK);
     // Position 10 of series 1 (value 67) in red; position 7 of series 2 (-1) has no block.
@@ -91,7 +98,7 @@ TEST(TGraphTest, LineStyleOnScreen) {
     const wxImage shown = testing::GrabWindow(window.graph);
     wxBitmap probeBitmap(8, 8, 24);
     wxMemoryDC probe(probeBitmap);
-    const GraphLayout layout = window.graph->LayOut(probe, GraphSurface{600, 360});
+    const GraphLayout layout = window.graph->LayOut(probe, ScreenSurface(600, 360));
     // The cross of every point is black, beside it runs the series' colour.
     const int x = GraphPositionX(layout, 5);
     const int y = GraphValueY(layout, window.graph->Model(), window.graph->Model().Value(5, 1));
@@ -113,7 +120,7 @@ TEST(TGraphTest, SuspendedPaintingDrawsOnceWhenResumed) {
     EXPECT_EQ(graph.PaintCount(), 0);
     wxBitmap probeBitmap(8, 8, 24);
     wxMemoryDC probe(probeBitmap);
-    const GraphLayout layout = graph.LayOut(probe, GraphSurface{600, 360});
+    const GraphLayout layout = graph.LayOut(probe, ScreenSurface(600, 360));
     const int x = GraphPositionX(layout, 3);
     const int y = GraphValueY(layout, graph.Model(), 100);
     testing::Settle();
