@@ -274,6 +274,18 @@ bool PrintJob::PrintToPdf(const std::string& path, PrintContent& content) {
     return GtkPdfExport().Run(path, settings_.GetPrintData(), printout);
 }
 
+wxPrintDialogData OnePagePrintSettings() {
+    wxPrintDialogData settings;
+    settings.EnableSelection(false);
+    settings.EnablePageNumbers(false);
+    settings.SetFromPage(1);
+    settings.SetToPage(1);
+    settings.SetMinPage(1);
+    settings.SetMaxPage(1);
+    settings.SetNoCopies(1);
+    return settings;
+}
+
 wxFont DeviceFont(const wxDC& dc, const wxFont& font, double points) {
     wxFont sized(font);
     const double screen = wxGetDisplayPPI().y, device = dc.GetPPI().y;

@@ -84,4 +84,8 @@ private:
 // context as if its pixels were the screen's, which would print them several times too small.
 wxFont DeviceFont(const wxDC& dc, const wxFont& font, double points);
 
+// Print settings for a one-page document: no selection and no page range to choose, page 1,
+// one copy. The graph and the shared printer choice start from these.
+wxPrintDialogData OnePagePrintSettings();
+
 }  // namespace karvelon::platform

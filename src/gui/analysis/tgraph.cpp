@@ -4,6 +4,7 @@
 #include <wx/strconv.h>
 
 #include "gui/analysis/graph_painter.h"
+#include "platform/print_job.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::gui {
@@ -17,13 +18,7 @@ int EightPointHeight(int ppi) { return (8 * ppi + 36) / 72; }
 TGraph::TGraph(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : KeptBitmapControl(parent, id, pos, size) {
     // No selection, no page numbers; one copy of page 1.
-    printData_.EnableSelection(false);
-    printData_.EnablePageNumbers(false);
-    printData_.SetFromPage(1);
-    printData_.SetToPage(1);
-    printData_.SetMinPage(1);
-    printData_.SetMaxPage(1);
-    printData_.SetNoCopies(1);
+    printData_ = platform::OnePagePrintSettings();
     Bind(wxEVT_RIGHT_DOWN, &TGraph::OnRightDown, this);
 }
 

@@ -21,6 +21,7 @@
 #include "gui/app/program_ports.h"
 #include "gui/common/select_records.h"
 #include "platform/help.h"
+#include "platform/print_job.h"
 #include "platform/pumps.h"
 
 namespace karvelon::gui {
@@ -67,13 +68,7 @@ KarvelonApp::KarvelonApp() {
 
     // Printer choice shared by Printer Setup and the list printouts: no selection or page range
     // choices, one page, one copy.
-    printData_.EnableSelection(false);
-    printData_.EnablePageNumbers(false);
-    printData_.SetFromPage(1);
-    printData_.SetToPage(1);
-    printData_.SetMinPage(1);
-    printData_.SetMaxPage(1);
-    printData_.SetNoCopies(1);
+    printData_ = platform::OnePagePrintSettings();
 
     handlers_ = {
         {c::FileNew, &KarvelonApp::CmFileNew},
