@@ -3,6 +3,8 @@
 // and a scroll through the whole list by the thumb (301 positions) and by the keyboard at its
 // end. "Scattered" links the same nodes in an order unrelated to where they lie in memory, as
 // sorted insertion of many plays of one date can leave them: the worst case for the walk.
+// Drawings keep a RecordPlaceCache as the control does; "FromHead" is the walk without it, and
+// "AfterChange" redraws after a node was made and freed, when nothing remembered is trusted.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,34 +63,46 @@ PlayFixture& Plays(bool scattered) {
     return shuffled;
 }
 
+enum class Walk { Cached, FromHead, AfterChange };
+
 // One redraw with the first shown record at range(0) per mille of the list.
-void RedrawRows(benchmark::State& bench, bool scattered) {
+void RedrawRows(benchmark::State& bench, bool scattered, Walk walk) {
     PlayFixture& plays = Plays(scattered);
     RecordListModel model;
+    RecordPlaceCache places;
     RecordListRows rows;
     const std::int32_t top = static_cast<std::int32_t>(std::int64_t{kPlays - 25} * bench.range(0) / 1000);
     for (auto _ : bench) {
         model.TopRow = top;
-        BuildRecordListRows(model, plays.state, true, rows);
+        if (walk == Walk::AfterChange) delete new PlayList();
+        if (walk == Walk::FromHead)
+            BuildRecordListRows(model, plays.state, true, rows);
+        else
+            BuildRecordListRows(model, plays.state, true, places, rows);
         benchmark::DoNotOptimize(rows);
     }
     bench.SetLabel("top row " + std::to_string(top));
 }
 
-void BM_RedrawRows(benchmark::State& bench) { RedrawRows(bench, false); }
-void BM_RedrawRowsScattered(benchmark::State& bench) { RedrawRows(bench, true); }
+void BM_RedrawRows(benchmark::State& bench) { RedrawRows(bench, false, Walk::Cached); }
+void BM_RedrawRowsScattered(benchmark::State& bench) { RedrawRows(bench, true, Walk::Cached); }
+void BM_RedrawRowsScatteredFromHead(benchmark::State& bench) { RedrawRows(bench, true, Walk::FromHead); }
+void BM_RedrawRowsScatteredAfterChange(benchmark::State& bench) { RedrawRows(bench, true, Walk::AfterChange); }
 BENCHMARK(BM_RedrawRows)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawRowsScattered)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawRowsScatteredFromHead)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawRowsScatteredAfterChange)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Dragging the thumb from the top to the bottom: every position redraws.
 void ThumbScroll(benchmark::State& bench, bool scattered) {
     PlayFixture& plays = Plays(scattered);
     RecordListModel model;
+    RecordPlaceCache places;
     RecordListRows rows;
     for (auto _ : bench) {
         for (std::int32_t pos = 0; pos <= kRecordListScrollRange; ++pos) {
             model.Scroll(RecordListScroll::Thumb, pos, kPlays);
-            BuildRecordListRows(model, plays.state, true, rows);
+            BuildRecordListRows(model, plays.state, true, places, rows);
         }
         benchmark::DoNotOptimize(rows);
     }
@@ -105,12 +119,13 @@ BENCHMARK(BM_ThumbScrollThroughPlaysScattered)->Unit(benchmark::kMillisecond);
 void BM_KeyDownAtTheEnd(benchmark::State& bench) {
     PlayFixture& plays = Plays(false);
     RecordListModel model;
+    RecordPlaceCache places;
     RecordListRows rows;
     for (auto _ : bench) {
         model.TopRow = kPlays - 60;
         model.CursorRow = kPlays - 35;
         model.KeyDown(RecordListKey::Down, false, false, kPlays);
-        BuildRecordListRows(model, plays.state, true, rows);
+        BuildRecordListRows(model, plays.state, true, places, rows);
         benchmark::DoNotOptimize(rows);
     }
 }

@@ -188,13 +188,21 @@ void DataRecord::Unlink(DataRecord* previous, DataRecord* next) { UnlinkStored(*
 
 // ---- PlayList ----
 
+// Each of these bumps Generation(): see there.
 PlayList::PlayList(PlayList* previous) : Prev(previous) {
+    ++generation_;
     if (previous) previous->Next = this;
 }
 
-void PlayList::Link(PlayList* previous, PlayList* next) { LinkNode(*this, previous, next); }
+PlayList::~PlayList() { ++generation_; }
+
+void PlayList::Link(PlayList* previous, PlayList* next) {
+    ++generation_;
+    LinkNode(*this, previous, next);
+}
 
 void PlayList::Unlink() {
+    ++generation_;
     auto [previous, next] = UnlinkNode(*this);
     DataRecord::Unlink(previous, next);
 }

@@ -93,6 +93,7 @@ public:
     // A blank record (date 0, numbers 0, changed, offsets -1) appended after previous, which
     // may be null; previous's next pointer is set to the new node.
     explicit PlayList(PlayList* previous = nullptr);
+    ~PlayList();
 
     PlayList* Next = nullptr;
     PlayList* Prev = nullptr;
@@ -101,6 +102,14 @@ public:
     void Link(PlayList* previous, PlayList* next);
     // Joins the neighbours in memory, then clears the file links (DataRecord::Unlink).
     void Unlink();
+
+    // Changes whenever any node is made, freed, linked or unlinked. A remembered node (the
+    // record list's place cache) is trusted only while this, and the list's head, tail and
+    // count, are what they were when it was found: a node freed or moved since cannot be used.
+    static std::uint64_t Generation() { return generation_; }
+
+private:
+    static inline std::uint64_t generation_ = 0;  // the lists are used from one thread
 };
 
 // Options::Flags

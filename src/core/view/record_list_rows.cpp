@@ -17,11 +17,16 @@ std::int32_t ShownListCount(const GameState& state) {
     return state.ShowingHistory ? state.HistoryCount : state.PlaysCount;
 }
 
-void BuildRecordListRows(RecordListModel& model, const GameState& state, bool cursorBox,
-                         RecordListRows& rows) {
-    const std::int32_t count = ShownListCount(state);
-    model.ClampTopRow(count);
+PlayList* ShownListTail(const GameState& state) {
+    return state.ShowingHistory ? state.HistoryTail : state.PlaysTail;
+}
 
+namespace {
+
+// Fills the rows from node, the record at TopRow + 1 (null when there is none).
+void FillRows(const RecordListModel& model, const GameState& state, bool cursorBox, const PlayList* node,
+              RecordListRows& rows) {
+    const std::int32_t count = ShownListCount(state);
     int picks = 0;
     int bonus = 0;
     if (state.CurrentGame != nullptr) {
@@ -29,7 +34,6 @@ void BuildRecordListRows(RecordListModel& model, const GameState& state, bool cu
         bonus = std::clamp<int>(state.CurrentGame->BonusPicks, 0, Data::MaxBonus);
     }
     const bool playsShown = !state.ShowingHistory;
-    const PlayList* node = NthRecord(ShownListHead(state), model.TopRow + 1);
 
     for (int i = 0; i < kRecordListDataRows; ++i) {
         RecordListRow& row = rows[i];
@@ -60,6 +64,22 @@ void BuildRecordListRows(RecordListModel& model, const GameState& state, bool cu
         }
         node = node->Next;
     }
+}
+
+}  // namespace
+
+void BuildRecordListRows(RecordListModel& model, const GameState& state, bool cursorBox,
+                         RecordPlaceCache& places, RecordListRows& rows) {
+    const std::int32_t count = ShownListCount(state);
+    model.ClampTopRow(count);
+    FillRows(model, state, cursorBox,
+             places.Find(ShownListHead(state), ShownListTail(state), count, model.TopRow + 1), rows);
+}
+
+void BuildRecordListRows(RecordListModel& model, const GameState& state, bool cursorBox,
+                         RecordListRows& rows) {
+    model.ClampTopRow(ShownListCount(state));
+    FillRows(model, state, cursorBox, NthRecord(ShownListHead(state), model.TopRow + 1), rows);
 }
 
 }  // namespace karvelon

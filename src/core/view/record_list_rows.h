@@ -8,6 +8,7 @@
 
 #include "core/database/game_state.h"
 #include "core/view/record_list_model.h"
+#include "core/view/record_place_cache.h"
 
 namespace karvelon {
 
@@ -35,11 +36,15 @@ using RecordListRows = std::array<RecordListRow, kRecordListDataRows>;
 // The list the view shows: the winning numbers while ShowingHistory is 1, else the plays.
 PlayList* ShownListHead(const GameState& state);
 std::int32_t ShownListCount(const GameState& state);
+PlayList* ShownListTail(const GameState& state);
 
 // Clamps model.TopRow as every drawing does, then fills the rows from the shown list starting at
 // record TopRow + 1. cursorBox says whether the cursor box is drawn at all (the focus, or a
-// scroll bar redraw). Walks the list from its head: no node is remembered between drawings, so
-// a list changed or freed behind the control's back can never be read through a stale pointer.
+// scroll bar redraw). Finds record TopRow + 1 through places, which starts from the nearest
+// node it may trust (see RecordPlaceCache), so a redraw deep in a long list stays instant.
+void BuildRecordListRows(RecordListModel& model, const GameState& state, bool cursorBox,
+                         RecordPlaceCache& places, RecordListRows& rows);
+// The same, walking from the head at each call: nothing is remembered between drawings.
 void BuildRecordListRows(RecordListModel& model, const GameState& state, bool cursorBox,
                          RecordListRows& rows);
 

@@ -199,7 +199,7 @@ void DataTable::DrawGrid(wxDC& dc, const RecordListGeometry& g) {
 
 void DataTable::DrawDataRows(wxDC& dc, const RecordListGeometry& g, bool forceCursorBox) {
     RecordListRows rows;
-    BuildRecordListRows(model_, state_, model_.Focused || forceCursorBox, rows);
+    BuildRecordListRows(model_, state_, model_.Focused || forceCursorBox, places_, rows);
 
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

@@ -3,7 +3,8 @@
 // view works on (winning numbers or plays, as GameState::ShowingHistory says) under a header
 // row, with a vertical scroll bar in the 19-pixel strip on the right, a keyboard cursor and a
 // selection of consecutive records. It keeps no list of its own: every drawing and every key,
-// mouse or scroll event reads the program state afresh. The rules live in
+// mouse or scroll event reads the program state afresh; only where its first shown record was
+// found is remembered, and trusted only while no record node has changed since. The rules live in
 // core/view/record_list_model.h and record_list_rows.h; this class feeds events to them and
 // draws the result into its kept bitmap.
 #include <wx/scrolbar.h>
@@ -66,6 +67,7 @@ private:
 
     GameState& state_;
     RecordListModel model_;
+    RecordPlaceCache places_;  // where the first shown record was last found
     bool drawEnabled_ = true;
     bool gridBuilt_ = false;
     wxScrollBar* scrollBar_ = nullptr;

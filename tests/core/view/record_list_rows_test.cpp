@@ -20,6 +20,7 @@ class RecordListRowsTest : public ::testing::Test {
 protected:
     GameState state;
     RecordListModel model;
+    RecordPlaceCache places;  // kept from drawing to drawing, as the control keeps it
     RecordListRows rows;
 
     void MakeGame(int picks, int bonus) {
@@ -52,7 +53,7 @@ protected:
         for (int i = 0; i < n; ++i) Add(false, Date(1, 1 + i % 28, 2000 + i / 28), {1, 2, 3, 4, 5});
     }
 
-    void Build(bool cursorBox = false) { BuildRecordListRows(model, state, cursorBox, rows); }
+    void Build(bool cursorBox = false) { BuildRecordListRows(model, state, cursorBox, places, rows); }
 
     static std::string Texts(const RecordListRow& row) {
         std::string out = std::string(row.RecordText) + " " + row.DateText;
@@ -139,6 +140,22 @@ TEST_F(RecordListRowsTest, TopRowIsClampedAndRowsFollowIt) {
     EXPECT_STREQ(rows[0].RecordText, "77");
     EXPECT_STREQ(rows[23].RecordText, "100");
     EXPECT_FALSE(rows[24].ShowsRecord);
+}
+
+TEST_F(RecordListRowsTest, DeepRowsAfterTheListIsLoadedAgain) {
+    // Scrolled deep, then the list is freed and loaded again with as many records: the rows
+    // show the new records.
+    MakeGame(5, 0);
+    AddDrawings(200);
+    model.TopRow = 150;
+    Build();
+    ASSERT_STREQ(rows[0].DateText, "01/11/2005");
+    FreeRecordLists(state);
+    for (int i = 0; i < 200; ++i) Add(false, Date(6, 1 + i % 28, 1990 + i / 28), {1, 2, 3, 4, 5});
+    Build();
+    EXPECT_STREQ(rows[0].RecordText, "151");
+    EXPECT_STREQ(rows[0].DateText, "06/11/1995");
+    EXPECT_STREQ(rows[24].DateText, "06/07/1996");
 }
 
 TEST_F(RecordListRowsTest, SelectionAndCursorBox) {
