@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,6 +48,7 @@ public:
         : wxPrintout(wxString::FromUTF8(title)), content_(content), bands_(bands) {}
 
     void OnPreparePrinting() override {
+        if (onBegin) onBegin();
         wxDC& dc = *GetDC();
         page_ = PrintableSize(dc);
         pages_ = std::max(0, content_.Paginate(dc, page_));
@@ -80,6 +82,9 @@ public:
     }
 
     int PageCount() const { return std::max(pages_, 1); }
+
+    // Told once the device context exists, before the layout.
+    std::function<void()> onBegin;
 
 private:
     PrintContent& content_;
@@ -257,6 +262,35 @@ bool PrintJob::ChooseRange(wxWindow* parent, PrintRange& range) {
         range.to = std::clamp(chosen.GetToPage(), range.from, range.maximum);
     }
     return true;
+}
+
+namespace {
+
+// wx keeps the last printer error across jobs and GTK's printer only ever sets it: a job
+// cancelled once would make every later one look cancelled.
+class FreshPrinter final : public wxPrinter {
+public:
+    explicit FreshPrinter(wxPrintDialogData* data) : wxPrinter(data) { sm_lastError = wxPRINTER_NO_ERROR; }
+};
+
+// What the user chose in the print operation's dialog. GTK's printer hands the chosen settings
+// to its print data's native side when printing begins, and only there.
+wxPrintData ChosenPrintData(wxPrinter& printer) {
+    wxPrintData chosen(printer.GetPrintDialogData().GetPrintData());
+    chosen.ConvertFromNative();
+    return chosen;
+}
+
+}  // namespace
+
+PrintJob::Outcome PrintJob::Print(wxWindow* parent, PrintContent& content) {
+    wxPrintDialogData data(settings_);
+    data.SetAllPages(true);
+    FreshPrinter printer(&data);
+    ContentPrintout printout(documentName_, content, bands_);
+    printout.onBegin = [this, &printer] { settings_.SetPrintData(ChosenPrintData(printer)); };
+    if (printer.Print(parent, &printout, true)) return Outcome::Printed;
+    return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? Outcome::Cancelled : Outcome::Failed;
 }
 
 std::string PrintJob::PrinterName() const { return settings_.GetPrintData().GetPrinterName().utf8_string(); }

@@ -59,9 +59,21 @@ public:
     // Each page is drawn in this many horizontal strips, top to bottom (at least 1).
     void SetBandsPerPage(int strips);
 
+    enum class Outcome { Printed, Cancelled, Failed };
+
+    // Runs the print dialog over parent and prints the document as one job, on the printer the
+    // user chose there (GTK's "Print to File" included). From the moment printing begins the
+    // settings hold the dialog's choice, so PageStarting may already show the printer; a job the
+    // user cancels in the dialog leaves them as they were. A test's scripted answer to the dialog
+    // stands for the whole job: OK then prints nothing and gives Printed.
+    Outcome Print(wxWindow* parent, PrintContent& content);
+
     // Runs the print dialog modally over parent with range in its From and To fields. OK gives
     // true and the chosen range, kept inside minimum..maximum (the whole of it when the user
     // chose all pages or the range is not choosable); Cancel gives false.
+    // On GTK this dialog is a print operation of its own that prints nothing: when the user chose
+    // "Print to File" GTK reports it cancelled, and a separate PrintOnPrinter afterwards does not
+    // reach the file. Callers that need no range of their own use Print.
     bool ChooseRange(wxWindow* parent, PrintRange& range);
 
     // The name of the chosen printer.

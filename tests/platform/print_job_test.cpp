@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <wx/dc.h>
 #include <wx/image.h>
+#include <wx/gtk/print.h>
 #include <wx/timer.h>
 
 #include "gui_support/gui_test.h"
@@ -314,6 +315,88 @@ TEST(PrintJob, RealPrintDialogGivesBackTheRangeAsTyped) {
     EXPECT_TRUE(pressed);
     EXPECT_EQ(range.from, 5);
     EXPECT_EQ(range.to, 7);
+}
+
+// GTK's print settings under wx's print data, to point its file printer at a PDF.
+void PrintToFileSettings(wxPrintData& data, const std::string& pdf) {
+    using Set = void (*)(void*, const char*, const char*);
+    const auto set = reinterpret_cast<Set>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
+    ASSERT_NE(set, nullptr);
+    data.SetPrinterName("Print to File");
+    data.SetFilename(wxString::FromUTF8(pdf));
+    data.ConvertToNative();
+    void* config = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
+    set(config, "printer", "Print to File");
+    set(config, "output-file-format", "pdf");
+    set(config, "output-uri", ("file://" + pdf).c_str());
+}
+
+// Presses a button of the GTK dialog on screen once it is up, saving a screenshot first.
+class DialogPresser {
+public:
+    DialogPresser(int response, const std::string& screenshot) {
+        timer_.Bind(wxEVT_TIMER, [this, response, screenshot](wxTimerEvent&) {
+            if (pressed) return;
+            if (void* dialog = gtk_.ShownDialog()) {
+                pressed = true;
+                karvelon::testing::GrabScreen(wxRect(0, 0, 1280, 1024))
+                    .SaveFile(wxString::FromUTF8(OutputPath(screenshot)), wxBITMAP_TYPE_PNG);
+                gtk_.respond(dialog, response);
+            }
+        });
+        timer_.Start(200);
+    }
+    bool pressed = false;
+
+private:
+    GtkDialogCalls gtk_;
+    wxTimer timer_;
+};
+
+// The dialog and the printing are one job: Print in GTK's real dialog, with its file printer
+// chosen, writes the page into the PDF, and the settings keep that choice.
+TEST(PrintJob, RealPrintDialogPrintsToTheChosenFile) {
+    ASSERT_TRUE(GtkDialogCalls().Ready());
+    wxPrintDialogData settings = FreshSettings();
+    const std::string pdf = PdfPath("print_dialog_to_file");
+    std::remove(pdf.c_str());
+    PrintToFileSettings(settings.GetPrintData(), pdf);
+    PrintJob job(settings, "Karvelon test");
+    std::string printerWhenStarting;
+    struct Watch final : TestDocument {
+        Watch(PrintJob& job, std::string& name) : TestDocument(1), job_(job), name_(name) {}
+        void PageStarting(int page) override {
+            name_ = job_.PrinterName();
+            TestDocument::PageStarting(page);
+        }
+        PrintJob& job_;
+        std::string& name_;
+    } watched(job, printerWhenStarting);
+
+    DialogPresser press(-5, "print_dialog_to_file");  // GTK_RESPONSE_OK: Print
+    EXPECT_EQ(job.Print(nullptr, watched), PrintJob::Outcome::Printed);
+    EXPECT_TRUE(press.pressed);
+    ASSERT_EQ(PageCount(pdf), 1);
+    EXPECT_NE(PageText(pdf, 1).find("Karvelon test page 1"), std::string::npos);
+    EXPECT_EQ(watched.started, std::vector<int>{1});
+    EXPECT_EQ(printerWhenStarting, "Print to File");
+    EXPECT_EQ(job.PrinterName(), "Print to File");
+}
+
+TEST(PrintJob, RealPrintDialogCancelledPrintsNothing) {
+    ASSERT_TRUE(GtkDialogCalls().Ready());
+    wxPrintDialogData settings = FreshSettings();
+    const std::string pdf = PdfPath("print_dialog_cancelled");
+    std::remove(pdf.c_str());
+    PrintToFileSettings(settings.GetPrintData(), pdf);
+    PrintJob job(settings, "Karvelon test");
+    TestDocument document(1);
+
+    DialogPresser press(-6, "print_dialog_cancelled");  // GTK_RESPONSE_CANCEL
+    EXPECT_EQ(job.Print(nullptr, document), PrintJob::Outcome::Cancelled);
+    EXPECT_TRUE(press.pressed);
+    EXPECT_TRUE(document.started.empty());
+    EXPECT_EQ(PageCount(pdf), -1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Printing the chart: the print dialog, then one page in one band under the status window.
+// Printing the chart: the print dialog and one page in one band, as one job, under the status window.
 #include <ctime>
+#include <memory>
 
 #include <wx/msgdlg.h>
 #include <wx/print.h>
@@ -45,26 +46,32 @@ void TGraph::Print() {
 
     const std::string document = docName_.utf8_string();
     platform::PrintJob job(printData_, document);
-    platform::PrintRange range;
-    range.choosable = false;
-    if (!job.ChooseRange(this, range)) return;
-    Invalidate();
     platform::EventPump pump;
     pump.LetThrough(PumpKind::UiOnly);
 
-    const wxPrintData& settings = printData_.GetPrintData();
-    GraphPrintout page(model_, GraphPrintHeader(document, LocalTimeNow()), settings.GetColour());
-    auto* status = new PrintingDialog(wxGetTopLevelParent(this), &pump);
-    status->Create();
-    status->SetDocument(document);
-    const std::string output = settings.GetFilename().utf8_string();
-    status->SetDevice(job.PrinterName(), output.empty() ? job.PrinterName() : output);
-    page.onPage = [status](int number) { status->SetPage(number); };
-    page.onBand = [status](int band) { status->SetBand(band); };
+    GraphPrintout page(model_, GraphPrintHeader(document, LocalTimeNow()), printData_.GetPrintData().GetColour());
+    // The status window comes up once the dialog has closed and printing begins, and says where
+    // the page goes: by then the settings hold the user's choice.
+    std::unique_ptr<PrintingDialog, void (*)(PrintingDialog*)> status(nullptr,
+                                                                      [](PrintingDialog* d) { d->Delete(); });
+    page.onPage = [&](int number) {
+        if (!status) {
+            Invalidate();
+            status.reset(new PrintingDialog(wxGetTopLevelParent(this), &pump));
+            status->Create();
+            status->SetDocument(document);
+            const std::string output = printData_.GetPrintData().GetFilename().utf8_string();
+            status->SetDevice(job.PrinterName(), output.empty() ? job.PrinterName() : output);
+        }
+        status->SetPage(number);
+    };
+    page.onBand = [&](int band) {
+        if (status) status->SetBand(band);
+    };
 
-    const bool printed = job.PrintOnPrinter(this, page);
-    status->Delete();
-    if (!printed && wxPrinter::GetLastError() != wxPRINTER_CANCELLED)
+    const platform::PrintJob::Outcome outcome = job.Print(this, page);
+    status.reset();
+    if (outcome == platform::PrintJob::Outcome::Failed)
         wxMessageBox("Could not create printer device context", "Print Graph...", wxOK, this);
 }
 

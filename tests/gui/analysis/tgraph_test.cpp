@@ -159,10 +159,11 @@ TEST(TGraphTest, CancelledPrintDialogPrintsNothing) {
     window.graph->Print();
     EXPECT_FALSE(window.graph->Printing());
     EXPECT_EQ(script.seen().size(), 1u);
-    // A print the user cancels while it runs is no failure either.
-    script.Answer(wxID_OK).Answer(wxID_CANCEL);
+    // The dialog is the print job's own: a printout it starts is no second dialog.
+    script.Answer(wxID_OK);
     window.graph->Print();
-    EXPECT_EQ(script.seen().size(), 3u);
+    EXPECT_EQ(script.seen().size(), 2u);
+    EXPECT_FALSE(window.graph->Printing());
 }
 
 TEST(TGraphTest, RightClickWhilePrintingStartsNoSecondPrint) {
@@ -193,13 +194,12 @@ TEST(TGraphTest, FailedPrintIsReported) {
     FillAnalysis(*window.graph);
     testing::ShowForTest(window.frame);
     testing::ModalScript script;
-    script.Answer(wxID_OK);  // the print dialog
-    script.Answer(wxID_NO);  // the print operation: GTK reports an error
+    script.Answer(wxID_NO);  // the print operation with its dialog: GTK reports an error
     script.Answer(wxID_OK, testing::ModalScript::Match::MessageBox());
     window.graph->Print();
-    ASSERT_EQ(script.seen().size(), 3u);
-    EXPECT_EQ(script.seen()[2].message, "Could not create printer device context");
-    EXPECT_EQ(script.seen()[2].title, "Print Graph...");
+    ASSERT_EQ(script.seen().size(), 2u);
+    EXPECT_EQ(script.seen()[1].message, "Could not create printer device context");
+    EXPECT_EQ(script.seen()[1].title, "Print Graph...");
     EXPECT_FALSE(window.graph->Printing());
 }
 
