@@ -1,6 +1,10 @@
 // Printing the chart: the print dialog and one page in one band, as one job, under the status window.
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include <wx/msgdlg.h>
 #include <wx/print.h>
@@ -31,6 +35,32 @@ private:
     TGraph& graph_;
 };
 
+// The chart's page, made once printing begins, so that it prints in colour or not as chosen in
+// the print dialog.
+class ChosenGraphPage final : public platform::PrintContent {
+public:
+    ChosenGraphPage(const GraphModel& model, std::string header, wxPrintDialogData& settings)
+        : model_(model), header_(std::move(header)), settings_(settings) {}
+
+    int Paginate(wxDC& dc, const wxSize& pageSize) override {
+        page_.emplace(model_, header_, settings_.GetPrintData().GetColour());
+        page_->onPage = onPage;
+        page_->onBand = onBand;
+        return page_->Paginate(dc, pageSize);
+    }
+    void PageStarting(int page) override { page_->PageStarting(page); }
+    void DrawBand(wxDC& dc, const platform::PrintBand& band) override { page_->DrawBand(dc, band); }
+
+    std::function<void(int page)> onPage;
+    std::function<void(int band)> onBand;
+
+private:
+    const GraphModel& model_;
+    std::string header_;
+    wxPrintDialogData& settings_;
+    std::optional<GraphPrintout> page_;
+};
+
 std::tm LocalTimeNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -49,7 +79,7 @@ void TGraph::Print() {
     platform::EventPump pump;
     pump.LetThrough(PumpKind::UiOnly);
 
-    GraphPrintout page(model_, GraphPrintHeader(document, LocalTimeNow()), printData_.GetPrintData().GetColour());
+    ChosenGraphPage page(model_, GraphPrintHeader(document, LocalTimeNow()), printData_);
     // The status window comes up once the dialog has closed and printing begins, and says where
     // the page goes: by then the settings hold the user's choice.
     std::unique_ptr<PrintingDialog, void (*)(PrintingDialog*)> status(nullptr,
