@@ -9,6 +9,7 @@
 #include "core/database/records.h"
 #include "core/ports/record_list.h"
 #include "support/fake_ports.h"
+#include "support/record_lists.h"
 
 namespace karvelon {
 namespace {
@@ -62,11 +63,7 @@ struct Fixture {
     }
     RankTable& table() { return *state.CurrentGame->Ranks; }
     void AddDrawing(int number) {
-        auto* node = new PlayList(state.HistoryTail);
-        node->Pick[0] = static_cast<std::int8_t>(number);
-        if (state.HistoryHead == nullptr) state.HistoryHead = node;
-        state.HistoryTail = node;
-        ++state.HistoryCount;
+        testing::AppendRecord(state, false)->Pick[0] = static_cast<std::int8_t>(number);
         table().NeedsRecalc = 1;  // as entering a drawing does
     }
     void Update() { table().Update(state, list, fakes.ports()); }

@@ -21,6 +21,7 @@
 #include "core/database/game_state.h"
 #include "core/database/records.h"
 #include "support/fake_game_windows.h"
+#include "support/record_lists.h"
 
 namespace karvelon::testing {
 
@@ -91,12 +92,7 @@ inline OptionsList* AddGame(GameState& state, const char* name, int first = 1, i
 // A record appended at the tail of the winning numbers or of the plays.
 inline PlayList* AddRecord(GameState& state, bool play, int month, int day, int year,
                            std::initializer_list<int> picks) {
-    PlayList*& head = play ? state.PlaysHead : state.HistoryHead;
-    PlayList*& tail = play ? state.PlaysTail : state.HistoryTail;
-    auto* record = new PlayList(tail);
-    if (!head) head = record;
-    tail = record;
-    ++(play ? state.PlaysCount : state.HistoryCount);
+    PlayList* record = AppendRecord(state, play);
     record->Date = PackDayNumber(DayNumber(month, day, year));
     int i = 0;
     for (int pick : picks) record->Pick[i++] = static_cast<std::int8_t>(pick);

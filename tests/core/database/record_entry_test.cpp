@@ -9,6 +9,7 @@
 #include "core/database/calendar.h"
 #include "core/database/records.h"
 #include "support/fake_ports.h"
+#include "support/record_lists.h"
 
 namespace karvelon {
 namespace {
@@ -34,11 +35,7 @@ protected:
     void SetUp() override { UseGame(6, 2, PlayDaysMask); }
 
     void AddDrawing(std::int32_t day) {
-        auto* node = new PlayList(state.HistoryTail);
-        node->Date = PackDayNumber(day);
-        if (!state.HistoryHead) state.HistoryHead = node;
-        state.HistoryTail = node;
-        ++state.HistoryCount;
+        testing::AppendRecord(state, false)->Date = PackDayNumber(day);
     }
 
     // A user who types these texts and presses OK (or Cancel).

@@ -20,6 +20,7 @@
 #include "platform/resource_store.h"
 #include "support/fake_game_windows.h"
 #include "support/fake_ports.h"
+#include "support/record_lists.h"
 
 namespace karvelon::testing {
 
@@ -141,16 +142,8 @@ protected:
         game->Flags = 0x7F | (repeat ? RepeatForEachPick : 0);
         std::snprintf(game->Name, sizeof game->Name, "Test Lotto");
         s.GameList = s.CurrentGame = game;
-        for (int i = 0; i < drawings; ++i) {
-            s.HistoryTail = new PlayList(s.HistoryTail);
-            if (!s.HistoryHead) s.HistoryHead = s.HistoryTail;
-        }
-        for (int i = 0; i < plays; ++i) {
-            s.PlaysTail = new PlayList(s.PlaysTail);
-            if (!s.PlaysHead) s.PlaysHead = s.PlaysTail;
-        }
-        s.HistoryCount = drawings;
-        s.PlaysCount = plays;
+        for (int i = 0; i < drawings; ++i) karvelon::testing::AppendRecord(s, false);
+        for (int i = 0; i < plays; ++i) karvelon::testing::AppendRecord(s, true);
         s.CurrentView = app.CreateGameView(s);
         ASSERT_NE(s.CurrentView, nullptr);
         Settle();

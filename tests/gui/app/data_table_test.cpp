@@ -12,6 +12,7 @@
 #include "core/database/calendar.h"
 #include "core/database/records.h"
 #include "gui_support/gui_test.h"
+#include "support/record_lists.h"
 
 namespace karvelon::gui {
 namespace {
@@ -51,18 +52,13 @@ protected:
 
     PlayList* Add(bool toPlays, PackedDate date, std::initializer_list<int> picks,
                   std::initializer_list<int> bonus, std::uint16_t matchedMask = 0) {
-        PlayList*& head = toPlays ? state.PlaysHead : state.HistoryHead;
-        PlayList*& tail = toPlays ? state.PlaysTail : state.HistoryTail;
-        auto* node = new PlayList(tail);
-        if (head == nullptr) head = node;
-        tail = node;
+        PlayList* node = karvelon::testing::AppendRecord(state, toPlays);
         node->Date = date;
         int k = 0;
         for (int v : picks) node->Pick[k++] = static_cast<std::int8_t>(v);
         k = 0;
         for (int v : bonus) node->Bonus[k++] = static_cast<std::int8_t>(v);
         node->Flags = static_cast<std::uint16_t>(matchedMask << 1);
-        ++(toPlays ? state.PlaysCount : state.HistoryCount);
         return node;
     }
 

@@ -28,6 +28,7 @@
 #include "platform/resource_store.h"
 #include "support/fake_game_windows.h"
 #include "support/fake_ports.h"
+#include "support/record_lists.h"
 
 namespace karvelon::testing {
 namespace {
@@ -107,9 +108,7 @@ protected:
         unsigned seed = 12345;
         const std::int32_t start = DayNumber(3, 1, 2001);
         for (int i = 0; i < n; ++i) {
-            auto* r = new PlayList(s.HistoryTail);
-            if (!s.HistoryHead) s.HistoryHead = r;
-            s.HistoryTail = r;
+            PlayList* r = karvelon::testing::AppendRecord(s, false);
             r->Date = PackDayNumber(start + i);
             r->Flags = 0;
             bool used[100] = {};
@@ -124,7 +123,6 @@ protected:
             }
             SortPicks(*r, *game);
         }
-        s.HistoryCount += n;
         view->RecordList().DrawRows();
         if (analyse) {
             fakes.prompter.answers.push_back(AnswerYes);  // "Data Analysis...": use the whole list
@@ -138,13 +136,10 @@ protected:
     void AddPlays(int n) {
         GameState& s = State();
         for (int i = 0; i < n; ++i) {
-            auto* r = new PlayList(s.PlaysTail);
-            if (!s.PlaysHead) s.PlaysHead = r;
-            s.PlaysTail = r;
+            PlayList* r = karvelon::testing::AppendRecord(s, true);
             r->Date = PackDayNumber(DayNumber(3, 1, 2001) + i);
             for (int p = 0; p < game->Picks; ++p) r->Pick[p] = static_cast<std::int8_t>(p + 1);
         }
-        s.PlaysCount += n;
     }
 
     // The user types a drawing in the record editor and presses OK.
