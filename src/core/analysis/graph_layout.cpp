@@ -1,5 +1,7 @@
 #include "core/analysis/graph_layout.h"
 
+#include "core/database/ctime_text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -172,15 +174,7 @@ GraphLayout LayoutGraph(const GraphModel& model, const GraphSurface& surface, co
 }
 
 std::string GraphPrintHeader(const std::string& documentName, const std::tm& localTime) {
-    // ctime's form, whatever the locale: "Wed Jun 30 21:49:08 1993"
-    static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    char time[64];
-    std::snprintf(time, sizeof time, "%.3s %.3s%3d %.2d:%.2d:%.2d %d", days[(localTime.tm_wday % 7 + 7) % 7],
-                  months[(localTime.tm_mon % 12 + 12) % 12], localTime.tm_mday, localTime.tm_hour,
-                  localTime.tm_min, localTime.tm_sec, 1900 + localTime.tm_year);
-    return documentName + " - " + time;
+    return documentName + " - " + CtimeText(localTime);
 }
 
 }  // namespace karvelon
