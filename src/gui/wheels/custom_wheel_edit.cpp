@@ -69,7 +69,7 @@ void CustomWheelEdit::SetupWindow(wxInitDialogEvent& event) {
         source = WheelSourceText(&record);
         SetTitle(wxString::FromUTF8(WheelEditorCaption(&record, readOnly_)));
     } else {
-        // A record that can no longer be read is shown as a new wheel, saved in its place.
+        // A record that can no longer be read: the text of a new wheel, saved as one.
         if (existing) source = "ERROR: The wheel could not be read from the wheel file\r\n";
         source += WheelSourceText(nullptr);
         SetTitle(wxString::FromUTF8(WheelEditorCaption(nullptr, readOnly_)));
