@@ -131,6 +131,7 @@ private:
                 "items or templates";
             return false;
         }
+        if (!WithinLimits()) return false;
         const std::size_t templates = static_cast<std::size_t>(head.Picks) * head.Tickets;
         if (head.PoolSize + templates + 2 > MaxWheelBody) {
             error_ = "The wheel is too large to be stored";
@@ -182,12 +183,21 @@ private:
         ++templates_;
     }
 
+    // An edited wheel's stored head may come from a damaged record: what the text leaves
+    // out is checked as well as what it sets.
+    bool WithinLimits() {
+        if (record_.head.Picks > MaxWheelPicks) error_ = "Picks must be 1 to 8";
+        else if (record_.head.PoolSize > MaxWheelPoolSize) error_ = "The pool size can not be larger than 26";
+        return error_.empty();
+    }
+
     void Finish() {
         const WheelData& head = record_.head;
         if (head.Picks == 0 || head.PoolSize == 0 || head.Tickets == 0) {
             error_ = "You have not properly defined the pool size, number of picks or number of tickets";
             return;
         }
+        if (!WithinLimits()) return;
         if (!tableMade_) {
             error_ = "Number of defined items does not match pool size";
             return;
@@ -220,19 +230,28 @@ bool MatchKeyword(std::string_view text, std::string_view keyword, std::string_v
     return true;
 }
 
+namespace {
+
+// shown: the character refused (UTF-8), or empty when it cannot be shown.
+WheelCompileResult Unstorable(const std::string& shown) {
+    WheelCompileResult result;
+    result.error = "The wheel cannot hold the character" + (shown.empty() ? std::string() : " \"" + shown + "\"") +
+                   ". Please use only the letters, digits and signs of Western European languages.";
+    return result;
+}
+
+}  // namespace
+
 WheelCompileResult CompileWheel(std::string_view text, const WheelData* stored) {
+    // A NUL would end the stored name or description early and break the record's framing.
+    if (text.find('\0') != std::string_view::npos) return Unstorable({});
     return Compiler(stored).Run(text);
 }
 
 WheelCompileResult CompileWheelText(std::string_view utf8, const WheelData* stored) {
     const StoredGameName text = MultiLineTextToStored(utf8);
-    if (text.fault != GameNameFault::None) {
-        WheelCompileResult result;
-        const std::string shown = text.badCharacter.empty() ? std::string() : " \"" + text.badCharacter + "\"";
-        result.error = "The wheel cannot hold the character" + shown +
-                       ". Please use only the letters, digits and signs of Western European languages.";
-        return result;
-    }
+    if (text.fault != GameNameFault::None)
+        return Unstorable(text.badCharacter.find('\0') == std::string::npos ? text.badCharacter : std::string());
     return CompileWheel(text.bytes, stored);
 }
 

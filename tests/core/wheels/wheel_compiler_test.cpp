@@ -84,6 +84,17 @@ TEST(WheelCompilerTest, EditedWheelKeepsTheParametersItsTextLeavesOut) {
     const std::string withoutGuaranty = Text("Name = W\nPicks = 3\nPoolSize = 4\nTickets = 2\n", SmallItems, SmallTemplates);
     EXPECT_EQ(CompileWheel(withoutGuaranty, &stored.head).record.head.Guaranty, 2);
     EXPECT_EQ(CompileWheel(withoutGuaranty).record.head.Guaranty, 0);
+
+    // A damaged record's stored values are checked when the text leaves them out.
+    WheelData damaged = stored.head;
+    damaged.Picks = 109;
+    EXPECT_EQ(CompileWheel(Text("Name = W\nPoolSize = 4\nTickets = 2\n", SmallItems, SmallTemplates), &damaged).error,
+              "Picks must be 1 to 8");
+    EXPECT_EQ(CompileWheel("Name = W\n", &damaged).error, "Picks must be 1 to 8");
+    damaged = stored.head;
+    damaged.PoolSize = 40;
+    EXPECT_EQ(CompileWheel("Name = W\nBeginItems\nA = Pick 1\n", &damaged).error,
+              "The pool size can not be larger than 26");
 }
 
 TEST(WheelCompilerTest, Errors) {
@@ -159,6 +170,12 @@ TEST(WheelCompilerTest, EditorTextConvertsAtTheBoundary) {
     EXPECT_EQ(CompileWheelText("Name = \xCE\xA9\n").error,
               "The wheel cannot hold the character \"\xCE\xA9\". Please use only the letters, digits and signs of "
               "Western European languages.");
+    // A NUL would end the stored name early and break the record.
+    const std::string withNul("Name = a\0b\n", 11);
+    for (const WheelCompileResult& refused : {CompileWheel(withNul), CompileWheelText(withNul)})
+        EXPECT_EQ(refused.error,
+                  "The wheel cannot hold the character. Please use only the letters, digits and signs of Western "
+                  "European languages.");
 }
 
 }  // namespace
