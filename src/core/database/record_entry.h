@@ -2,8 +2,10 @@
 // Typing in and correcting one drawing or play through the record editor, with the date a new
 // record is offered and the check that a date is one of the game's play dates.
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/database/calendar.h"
 #include "core/database/game_state.h"
 #include "core/ports/ports.h"
 
@@ -20,6 +22,22 @@ inline constexpr const char* NotAPlayDateText = "This is not a valid play date. 
 
 // The record editor's caption.
 inline constexpr const char* RecordEditorCaption = "Edit Numbers";
+
+// A play date as typed for a run over the user's plays (the number wheel, the play filter).
+struct PlayDateFields {
+    int month = 0;
+    int day = 0;
+    int year = 0;
+};
+
+// Checks a typed play date: a text not filling DatePicture is refused with PictureErrorText, a
+// month outside 1-12, day outside 1-31 or year outside the storable years with
+// NotAPlayDateText. It is not compared with the game's play days, and a day past its month's
+// end (02/30) is kept as typed. Returns the fields, or nothing with refusal set.
+std::optional<PlayDateFields> CheckPlayDate(const std::string& text, std::string& refusal);
+
+// The packed form of checked fields, as typed (no calendar normalisation).
+PackedDate PackPlayDate(const PlayDateFields& date);
 
 // True when dayNumber is a play day of a game with these play days and its year can be stored.
 bool IsStorablePlayDate(std::int32_t dayNumber, std::uint16_t playDays);
