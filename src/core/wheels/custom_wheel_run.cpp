@@ -2,15 +2,17 @@
 
 #include <vector>
 
+#include "core/wheels/number_wheel.h"
+
 namespace karvelon {
 
 namespace {
 
 std::string Plural(int count, const char* many) { return count == 1 ? std::string() : std::string(many); }
 
-int PoolCount(const std::array<std::uint8_t, 100>& pool) {
+int PoolCount(const WheelPool& pool) {
     int n = 0;
-    while (n < 100 && pool[n] != 0xFF) ++n;
+    while (n < WheelNumbers && pool[n] != EmptyPoolEntry) ++n;
     return n;
 }
 
@@ -45,7 +47,8 @@ int ExecuteCustomWheel(const WheelRecord& record, const CustomWheelGame& game, c
     std::vector<std::uint8_t> general;
     for (int c = 0; c < 8; ++c) {
         if (groupCount[c + 1] != 0) continue;
-        for (int j = 0; j < 100 && pools[c][j] != 0xFF && general.size() < 100; ++j) general.push_back(pools[c][j]);
+        for (int j = 0; j < WheelNumbers && pools[c][j] != EmptyPoolEntry && general.size() < WheelNumbers; ++j)
+            general.push_back(pools[c][j]);
     }
     std::vector<int> ordinal(poolSize);
     int seen[MaxWheelGroup + 1] = {};
@@ -103,6 +106,24 @@ int ExecuteCustomWheel(const WheelRecord& record, const CustomWheelGame& game, c
     if (!outOfMemory) return 1;
     Tell(prompter, "Not enough memory to complete the wheel");
     return 2;
+}
+
+int ExecuteCustomWheel(const WheelRecord& record, NumberWheel& wheel, Prompter& prompter, Progress& progress) {
+    const WheelGame& game = wheel.Game();
+    const PlayDateFields date = wheel.State.Date;
+    return ExecuteCustomWheel(
+        record, CustomWheelGame{game.picks, game.bonus, game.repeat}, wheel.State.Pools,
+        [&](const int* play, int length) {
+            std::int16_t buffer[WheelColumns];
+            for (int i = 0; i < length; ++i) buffer[i] = static_cast<std::int16_t>(play[i]);
+            switch (wheel.AddPlay(buffer, date)) {
+            case AddPlayResult::Added: return PlayAdded::Added;
+            case AddPlayResult::Duplicate: return PlayAdded::Duplicate;
+            case AddPlayResult::OutOfMemory: break;
+            }
+            return PlayAdded::NoMemory;
+        },
+        prompter, progress);
 }
 
 }  // namespace karvelon

@@ -9,8 +9,11 @@
 #include "core/ports/progress.h"
 #include "core/ports/prompter.h"
 #include "core/wheels/wheel_record.h"
+#include "core/wheels/wheel_state.h"
 
 namespace karvelon {
+
+class NumberWheel;
 
 inline constexpr char CustomWheelCaption[] = "Custom Wheel";
 inline constexpr char CustomWheelsCaption[] = "Custom Wheels";
@@ -20,8 +23,8 @@ inline constexpr char DamagedWheelText[] = "This wheel definition is damaged and
 // the plays, then the stored description.
 std::string WheelDescription(const WheelRecord& record);
 
-// The eight pools in list form: column c's numbers in list order, then 0xFF.
-using ListPools = std::array<std::array<std::uint8_t, 100>, 8>;
+// The eight pools in list form: column c's numbers in list order, then EmptyPoolEntry.
+using ListPools = std::array<WheelPool, WheelColumns>;
 
 enum class PlayAdded { Added, Duplicate, NoMemory };
 
@@ -42,5 +45,9 @@ struct CustomWheelGame {
 // (captioned CustomWheelCaption) on prompter; plays added before stay.
 int ExecuteCustomWheel(const WheelRecord& record, const CustomWheelGame& game, const ListPools& pools,
                        const AddPlayFunction& addPlay, Prompter& prompter, Progress& progress);
+
+// The same on the Number Wheel's game, its list-form pools and its play date, adding the plays
+// through NumberWheel::AddPlay.
+int ExecuteCustomWheel(const WheelRecord& record, NumberWheel& wheel, Prompter& prompter, Progress& progress);
 
 }  // namespace karvelon

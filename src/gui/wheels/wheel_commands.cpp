@@ -1,6 +1,7 @@
 #include "gui/wheels/wheel_commands.h"
 
 #include "core/ports/prompter.h"
+#include "core/wheels/custom_wheel_run.h"
 #include "core/wheels/wheel_file.h"
 #include "gui/wheels/custom_wheel_edit.h"
 #include "gui/wheels/custom_wheel_list.h"
@@ -58,8 +59,8 @@ void WheelsDelete(const WheelCommandPorts& ports) {
     if (!file.Remove(offset)) Tell(ports, "Delete Wheel", "Can not write wheel file.");
 }
 
-bool RunCustomWheelFromFile(const WheelCommandPorts& ports, Progress& progress, const CustomWheelGame& game,
-                            const ListPools& pools, const AddPlayFunction& addPlay) {
+bool RunCustomWheelFromFile(const WheelCommandPorts& ports, int picks,
+                            const std::function<int(const WheelRecord& record)>& execute) {
     WheelFile file(ports.path);
     if (!file.Open()) {
         Tell(ports, CustomWheelsCaption, "There are no wheels defined");
@@ -67,7 +68,7 @@ bool RunCustomWheelFromFile(const WheelCommandPorts& ports, Progress& progress, 
     }
     std::int64_t offset = 0;
     {
-        CustomWheelList list(ports.parent, file, *ports.prompter, ports.help, game.picks + game.bonus, true);
+        CustomWheelList list(ports.parent, file, *ports.prompter, ports.help, picks, true);
         if (list.RunModal() != 1) return false;
         offset = list.ChosenOffset();
     }
@@ -81,7 +82,7 @@ bool RunCustomWheelFromFile(const WheelCommandPorts& ports, Progress& progress, 
         return false;
     }
     file.Close();
-    return ExecuteCustomWheel(record, game, pools, addPlay, *ports.prompter, progress) == 1;
+    return execute(record) == 1;
 }
 
 }  // namespace karvelon::gui

@@ -1,19 +1,18 @@
 #pragma once
 // The Wheels menu's commands and the Custom Wheel run, each opening the wheel file for itself
 // and closing it when done. Their dialogs and messages come up over parent.
+#include <functional>
 #include <string>
 
 #include <wx/cmndata.h>
 
-#include "core/wheels/custom_wheel_run.h"
 #include "core/wheels/wheel_record.h"
 
 class wxWindow;
 
 namespace karvelon {
-class Progress;
 class Prompter;
-}  // namespace karvelon
+}
 namespace karvelon::platform {
 class Help;
 }
@@ -35,10 +34,10 @@ void WheelsEdit(const WheelCommandPorts& ports, bool editable);
 // Wheels/Delete: the list, the chosen wheel's description to confirm, then its removal.
 void WheelsDelete(const WheelCommandPorts& ports);
 
-// The Number Wheel's Custom Wheel generation: the runnable wheels of game's picks and bonus
-// numbers, the chosen one's description, then its run on pools through addPlay. True when the
-// wheel ran to its end.
-bool RunCustomWheelFromFile(const WheelCommandPorts& ports, Progress& progress, const CustomWheelGame& game,
-                            const ListPools& pools, const AddPlayFunction& addPlay);
+// The Number Wheel's Custom Wheel generation: the runnable wheels of picks numbers (the game's
+// picks and bonus numbers), the chosen one's description, then execute on the wheel read from
+// the file (ExecuteCustomWheel's 1 or 2). True when the wheel ran to its end.
+bool RunCustomWheelFromFile(const WheelCommandPorts& ports, int picks,
+                            const std::function<int(const WheelRecord& record)>& execute);
 
 }  // namespace karvelon::gui

@@ -5,7 +5,11 @@
 #include <set>
 #include <vector>
 
+#include "core/database/game_state.h"
+#include "core/database/records.h"
+#include "core/wheels/number_wheel.h"
 #include "core/wheels/wheel_compiler.h"
+#include "support/fake_game_windows.h"
 #include "support/fake_ports.h"
 #include "core/wheels/wheel_test_support.h"
 
@@ -39,7 +43,7 @@ const std::string ThreePickWheel =
     "BeginTemplate\nABC\nEndTemplate\n";
 
 // Collects the plays; refuses one already collected as the play list does.
-struct PlayList {
+struct CollectedPlays {
     std::vector<std::vector<int>> plays;
     std::set<std::vector<int>> seen;
     int memoryAfter = -1;  // NoMemory once this many plays are in
@@ -64,7 +68,7 @@ protected:
     CallLog log;
     FakePrompter prompter{log};
     FakeProgress progress{log};
-    PlayList list;
+    CollectedPlays list;
     CustomWheelGame threePicks{3, 0, false};
 };
 
@@ -116,7 +120,7 @@ TEST_F(CustomWheelRunTest, DuplicatePlaysAreSkippedAndOnlyMemoryStopsTheRun) {
     EXPECT_EQ(list.plays, (std::vector<std::vector<int>>{{1, 2}, {1, 3}}));
     EXPECT_EQ(progress.percents, (std::vector<int>{0, 33, 66}));
 
-    PlayList full;
+    CollectedPlays full;
     full.memoryAfter = 1;
     EXPECT_EQ(ExecuteCustomWheel(wheel, game, Pools({{4, 5, 6}}), full.Add(), prompter, progress), 2);
     EXPECT_EQ(full.plays, (std::vector<std::vector<int>>{{4, 5}}));
@@ -135,7 +139,7 @@ TEST_F(CustomWheelRunTest, SameNumberTwiceInOnePlayIsRefusedBeforeAnyPlay) {
     EXPECT_EQ(Run(wheel, {2, 0, true}, Pools({{8, 9}})), 1);
     EXPECT_EQ(list.plays, (std::vector<std::vector<int>>{{8, 9}, {8, 8}}));
     // Two items on the same pooled number (a pick list may hold a number twice).
-    PlayList other;
+    CollectedPlays other;
     EXPECT_EQ(ExecuteCustomWheel(Compiled(ThreePickWheel), threePicks, Pools({{7, 7}, {30}}), other.Add(), prompter,
                                  progress),
               2);
@@ -152,6 +156,46 @@ TEST_F(CustomWheelRunTest, DamagedWheelIsNeverRun) {
     EXPECT_EQ(Run(wheel, threePicks, Pools({{7, 12}, {30}})), 2);
     EXPECT_EQ(LastMessage(), DamagedWheelText);
     EXPECT_TRUE(list.plays.empty());
+}
+
+// The run inside the Number Wheel: its pools, its play date and its AddPlay, which sorts the
+// picks and refuses a play already made.
+TEST(CustomWheelInNumberWheelTest, PlaysGoToThePlayListForThePlayDate) {
+    testing::FakePorts fakes;
+    testing::FakeRecordList list{fakes.log};
+    GameState state;
+    auto* game = new OptionsList(nullptr, nullptr);
+    game->Picks = 3;
+    game->FirstNumber = 1;
+    game->LastNumber = 49;
+    game->Flags = PlayDaysMask;
+    state.GameList = state.CurrentGame = game;
+    RandomGenerator random;
+    NumberWheel wheel(state, fakes.ports(), &list, random);
+    // ACB sorts to the play ABC made: skipped, the run goes on to ABD.
+    const WheelRecord record = Compiled(
+        "Picks 3\nPoolSize 4\nTickets 3\nBeginItems\nA = Pick 1\nB = Pick 1\nC = Pick 0\nD = Pick 0\nEndItems\n"
+        "BeginTemplate\nABC\nACB\nABD\nEndTemplate\n");
+    PickLists lists;
+    lists[0] = {"12", "7"};
+    lists[1] = {"30"};
+    lists[2] = {"3"};
+    WheelSettings settings;
+    settings.target = WheelTarget::CustomWheel;
+    settings.playDate = "03/14/2026";
+    int ran = 0;
+    ASSERT_TRUE(wheel.Generate(lists, settings, [&] { ran = ExecuteCustomWheel(record, wheel, fakes.prompter, fakes.progress); }));
+    EXPECT_EQ(ran, 1);
+    std::vector<std::vector<int>> plays;
+    for (PlayList* p = state.PlaysHead; p; p = p->Next) {
+        plays.push_back({p->Pick[0], p->Pick[1], p->Pick[2]});
+        EXPECT_EQ(p->Date, PackPlayDate(PlayDateFields{3, 14, 2026}));
+    }
+    EXPECT_EQ(plays, (std::vector<std::vector<int>>{{3, 7, 12}, {7, 12, 30}}));
+    EXPECT_EQ(state.PlaysCount, 2);
+    EXPECT_TRUE(fakes.prompter.boxes.empty());
+    FreeRecordLists(state);
+    FreeGameList(state);
 }
 
 TEST(WheelDescriptionTest, SummaryWithPlurals) {

@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 
 #include "core/database/ctime_text.h"
+#include "core/wheels/custom_wheel_run.h"
 #include "core/wheels/wheel_compiler.h"
 #include "core/wheels/wheel_file.h"
 #include "gui/common/dialog_owner.h"
@@ -22,10 +23,15 @@
 #include "gui/wheels/custom_wheel_edit.h"
 #include "gui/wheels/custom_wheel_list.h"
 #include "gui/wheels/custom_wheel_text.h"
+#include "gui/wheels/number_wheel.h"
 #include "gui/wheels/wheel_commands.h"
 #include "gui/wheels/wheel_text_printout.h"
 #include "gui_support/gui_test.h"
 #include "platform/print_job.h"
+#include "core/analysis/rank_table.h"
+#include "core/database/game_state.h"
+#include "core/database/records.h"
+#include "support/fake_game_windows.h"
 #include "support/fake_ports.h"
 
 namespace karvelon::gui {
@@ -361,13 +367,9 @@ TEST_F(CustomWheels, DeleteRemovesTheConfirmedWheel) {
 }
 
 TEST_F(CustomWheels, RunWithoutAWheelFileSaysSo) {
-    testing::CallLog log;
-    testing::FakeProgress progress(log);
-    ListPools pools{};
     ModalScript script;
     script.Answer(wxID_OK, Box);
-    EXPECT_FALSE(RunCustomWheelFromFile(Ports(), progress, {3, 0, false}, pools,
-                                        [](const int*, int) { return PlayAdded::Added; }));
+    EXPECT_FALSE(RunCustomWheelFromFile(Ports(), 3, [&](const WheelRecord&) { return 1; }));
     ASSERT_EQ(script.seen().size(), 1u);
     EXPECT_EQ(script.seen()[0].title, "Custom Wheels");
     EXPECT_EQ(script.seen()[0].message, "There are no wheels defined");
@@ -389,11 +391,60 @@ TEST_F(CustomWheels, RunListsTheRunnableWheelsOfTheGameAndAddsTheirPlays) {
         testing::ClickOn(d.FindWindow(1));
     }, List);
     script.Answer(1, Description);
-    EXPECT_TRUE(RunCustomWheelFromFile(Ports(), progress, {3, 0, false}, pools, [&](const int* play, int length) {
-        plays.emplace_back(play, play + length);
-        return PlayAdded::Added;
+    EXPECT_TRUE(RunCustomWheelFromFile(Ports(), 3, [&](const WheelRecord& record) {
+        return ExecuteCustomWheel(record, {3, 0, false}, pools, [&](const int* play, int length) {
+            plays.emplace_back(play, play + length);
+            return PlayAdded::Added;
+        }, prompter, progress);
     }));
     EXPECT_EQ(plays, (std::vector<std::vector<int>>{{7, 12, 30}, {7, 12, 31}}));
+}
+
+// Generate with the Custom Wheel target: the wheel file in the current directory, its wheels of
+// the game's three picks, the description, then the plays for the play date.
+TEST_F(CustomWheels, NumberWheelGeneratesTheChosenWheelsPlays) {
+    WriteWheels(path, {Named("Two picks", 2), SmallWheel});
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(directory_);
+    karvelon::testing::FakePorts fakes;
+    karvelon::testing::FakeRecordList records{fakes.log};
+    GameState state;
+    auto* game = new OptionsList(nullptr, nullptr);
+    game->Picks = 3;
+    game->FirstNumber = 1;
+    game->LastNumber = 49;
+    game->Flags = 0x0024;
+    game->Ranks = std::make_unique<RankTable>(3, 49);
+    state.GameList = state.CurrentGame = game;
+    RandomGenerator random;
+    NumberWheel wheel(nullptr, state, fakes.ports(), &records, random);
+    ModalScript script;
+    script.Act([&](wxDialog& d) {
+        auto* date = dynamic_cast<wxTextCtrl*>(d.FindWindow(NumberWheel::PlayDateId));
+        date->ChangeValue("03/14/2026");
+        dynamic_cast<wxListBox*>(d.FindWindow(NumberWheel::FirstPoolId))->Append(std::vector<wxString>{"7", "12"});
+        dynamic_cast<wxListBox*>(d.FindWindow(NumberWheel::FirstPoolId + 1))->Append("30");
+        dynamic_cast<wxListBox*>(d.FindWindow(NumberWheel::FirstPoolId + 2))->Append("31");
+        testing::ClickOn(d.FindWindow(NumberWheel::CustomWheelId));
+        testing::ClickOn(d.FindWindow(NumberWheel::GenerateId));
+        testing::PressKey(WXK_ESCAPE);
+    }, ModalScript::Match::Template(NumberWheel::TemplateId));
+    script.Act([&](wxDialog& d) {
+        auto* box = dynamic_cast<wxListBox*>(d.FindWindow(CustomWheelList::ListId));
+        ASSERT_EQ(box->GetCount(), 1u);  // only the wheel of three picks
+        box->SetSelection(0);
+        testing::ClickOn(d.FindWindow(1));
+    }, List);
+    script.Answer(1, Description);
+    wheel.RunModal();
+    std::filesystem::current_path(before);
+    std::vector<std::vector<int>> plays;
+    for (karvelon::PlayList* p = state.PlaysHead; p; p = p->Next) plays.push_back({p->Pick[0], p->Pick[1], p->Pick[2]});
+    EXPECT_EQ(plays, (std::vector<std::vector<int>>{{7, 12, 30}, {7, 12, 31}}));
+    EXPECT_EQ(fakes.progress.captions, std::vector<std::string>{"Executing Custom Wheel"});
+    EXPECT_TRUE(fakes.prompter.boxes.empty());
+    FreeRecordLists(state);
+    FreeGameList(state);
 }
 
 }  // namespace
