@@ -6,6 +6,13 @@
 
 namespace karvelon::resources {
 
+// The control ids of dialog 25225, named for its table and its window class.
+namespace dialog25225 {
+inline constexpr int Text = 21001;
+inline constexpr int Print = 21009;
+inline constexpr int Help = 998;
+}  // namespace dialog25225
+
 inline const platform::DialogTemplate kDialog25225 = [] {
     using namespace platform;
     DialogTemplate t;
@@ -16,12 +23,12 @@ inline const platform::DialogTemplate kDialog25225 = [] {
     t.fontFace = "Courier New";
     t.fontPointSize = 10;
     t.controls = {
-        {21001, ControlKind::Custom, "", 6, 6, 288, 176, 0, "WheelTextEdit"},
+        {dialog25225::Text, ControlKind::Custom, "", 6, 6, 288, 176, 0, "WheelTextEdit"},
         {-1, ControlKind::Shade, "", 0, 188, 300, 2},
         {1, ControlKind::Button, "&Ok", 20, 194, 50, 14, ControlDefault},
         {2, ControlKind::Button, "&Cancel", 88, 194, 50, 14},
-        {998, ControlKind::Button, "&Help", 156, 194, 50, 14},
-        {21009, ControlKind::Button, "&Print", 224, 194, 50, 14},
+        {dialog25225::Help, ControlKind::Button, "&Help", 156, 194, 50, 14},
+        {dialog25225::Print, ControlKind::Button, "&Print", 224, 194, 50, 14},
     };
     return t;
 }();

@@ -9,6 +9,7 @@
 #include <wx/cmndata.h>
 
 #include "core/wheels/wheel_file.h"
+#include "dialogs/dialog_25225.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon {
@@ -25,9 +26,9 @@ inline constexpr char WheelEditorCaptionText[] = "Wheel Editor";
 class CustomWheelEdit : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25225;
-    static constexpr int TextId = 21001;
-    static constexpr int PrintId = 21009;
-    static constexpr int HelpId = 998;
+    static constexpr int TextId = resources::dialog25225::Text;
+    static constexpr int PrintId = resources::dialog25225::Print;
+    static constexpr int HelpId = resources::dialog25225::Help;
     static constexpr int HelpTopic = 1055;
 
     // recordOffset -1 edits a new wheel. printSettings: the printer choice kept between

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/wheels/wheel_file.h"
+#include "dialogs/dialog_25223.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon {
@@ -20,8 +21,8 @@ namespace karvelon::gui {
 class CustomWheelList : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25223;
-    static constexpr int ListId = 21001;
-    static constexpr int HelpId = 998;
+    static constexpr int ListId = resources::dialog25223::List;
+    static constexpr int HelpId = resources::dialog25223::Help;
     static constexpr int HelpTopic = 1220;
 
     // picksFilter above 0 lists only wheels of that many picks; runnableOnly leaves damaged

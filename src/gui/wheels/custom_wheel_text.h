@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/wheels/wheel_file.h"
+#include "dialogs/dialog_25224.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon {
@@ -18,8 +19,8 @@ namespace karvelon::gui {
 class CustomWheelText : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25224;
-    static constexpr int TextId = 21001;
-    static constexpr int HelpId = 998;
+    static constexpr int TextId = resources::dialog25224::Text;
+    static constexpr int HelpId = resources::dialog25224::Help;
     static constexpr int HelpTopic = 1056;
 
     CustomWheelText(wxWindow* parent, WheelFile& file, std::int64_t offset, Prompter& prompter,
