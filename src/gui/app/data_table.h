@@ -28,6 +28,7 @@ public:
     // RecordListPort
     void DrawRows() override;                   // redraw the 25 rows from the state
     void DrawEnabled(bool enabled) override;    // while off, DrawFrame and DrawRows do nothing
+    bool IsDrawEnabled() const override { return drawEnabled_; }
     int TopRow() const override { return model_.TopRow; }
     void SetTopRow(int row) override { model_.TopRow = row; }
     void SetScrollRow(int row) override;        // puts the thumb where that top row belongs
@@ -38,7 +39,6 @@ public:
     // Shows the grid: the first call draws the header, the lines and the rows; later calls
     // show the kept image again. Nothing while drawing is off.
     void DrawFrame();
-    bool IsDrawEnabled() const { return drawEnabled_; }
 
     const RecordListModel& Model() const { return model_; }
     wxScrollBar* ScrollBar() const { return scrollBar_; }

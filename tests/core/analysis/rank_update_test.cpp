@@ -23,6 +23,7 @@ public:
 
     void DrawRows() override { log_.Add("list.draw"); }
     void DrawEnabled(bool) override {}
+    bool IsDrawEnabled() const override { return true; }
     int TopRow() const override { return topRow; }
     void SetTopRow(int row) override {
         topRow = row;
