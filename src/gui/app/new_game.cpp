@@ -10,25 +10,10 @@
 #include "gui/common/common_controls.h"
 #include "gui/common/label_3d.h"
 #include "gui/common/message_window.h"
+#include "gui/common/mh_spin.h"
 #include "platform/help.h"
 
 namespace karvelon::gui {
-
-namespace {
-
-// "MhSpin" items are spin fields; their value and range are set from the dialog's table.
-const platform::DialogTemplate& Template() {
-    if (!platform::ControlKindRegistered("MhSpin")) {
-        platform::RegisterControlKind(
-            "MhSpin", [](wxWindow* parent, const platform::ControlTemplate& item, const wxRect& rect) -> wxWindow* {
-                return new wxSpinCtrl(parent, item.id, wxEmptyString, rect.GetPosition(), rect.GetSize(),
-                                      wxSP_ARROW_KEYS, 0, 99, 0);
-            });
-    }
-    return UsingCommonControls(resources::kDialog25210);
-}
-
-}  // namespace
 
 NewGame::NewGame(wxWindow* parent, platform::Help* help) : NewGame(NewGameDefinition(), false, parent, help) {}
 
@@ -36,13 +21,8 @@ NewGame::NewGame(const Options& definition, wxWindow* parent, platform::Help* he
     : NewGame(definition, true, parent, help) {}
 
 NewGame::NewGame(const Options& definition, bool editing, wxWindow* parent, platform::Help* help)
-    : platform::TemplateDialog(parent, Template()), definition_(definition), editing_(editing), help_(help) {
-    for (const auto& spin : resources::kSpins25210) {
-        if (auto* control = Control<wxSpinCtrl>(spin.id)) {
-            control->SetRange(spin.minimum, spin.maximum);
-            control->SetValue(spin.value);
-        }
-    }
+    : platform::TemplateDialog(parent, UsingCommonControls(resources::kDialog25210)), definition_(definition), editing_(editing), help_(help) {
+    ApplySpinSettings(*this, resources::kSpins25210);
     if (auto* name = Control<wxTextCtrl>(NameId)) name->SetMaxLength(MaxGameNameLength);
     if (auto* heading = Control<Label3D>(DaysHeadingId)) heading->Clickable = false;
     // The dialog toggles the day buttons itself.
