@@ -2,7 +2,7 @@
 // The game view without its window: which layout fits the frame, what the method boxes, pick
 // buttons, limit spins and graph mode radios stand for, what each toggle changes in the game,
 // the switch between the two record lists, and the values the graph shows in either mode.
-// The window (gui/app/karvelon_data_view) only shows this state: its check boxes, radios and
+// The window (gui/view/karvelon_data_view) only shows this state: its check boxes, radios and
 // pick buttons never decide anything themselves.
 //
 // Positions: 0..7 over the game's picks, then its bonus numbers (position p < picks is pick

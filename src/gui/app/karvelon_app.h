@@ -11,7 +11,7 @@
 #include "core/app/key_hook.h"
 #include "core/ports/ports.h"
 #include "gui/app/bitmap_frame.h"
-#include "gui/app/game_view_commands.h"
+#include "gui/view/game_view_commands.h"
 #include "gui/common/dialog_owner.h"
 
 namespace karvelon {

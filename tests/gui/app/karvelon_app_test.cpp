@@ -12,7 +12,7 @@
 #include "core/app/command_table.h"
 #include "core/database/database_file.h"
 #include "gui/app/file_chooser_dialogs.h"
-#include "gui/app/karvelon_data_view.h"
+#include "gui/view/karvelon_data_view.h"
 
 namespace karvelon::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The game viewer: what it shows of a game, the odds said once it is up and before it answers,
 // and how it ends.
-#include "gui/app/game_options.h"
+#include "gui/game/game_options.h"
 
 #include <cstring>
 

@@ -15,7 +15,7 @@
 #include <wx/scrolbar.h>
 
 #include "core/view/game_view_model.h"
-#include "gui/app/game_view_commands.h"
+#include "gui/view/game_view_commands.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::gui {

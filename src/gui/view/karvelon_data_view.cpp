@@ -1,4 +1,4 @@
-#include "gui/app/karvelon_data_view.h"
+#include "gui/view/karvelon_data_view.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,8 +17,8 @@
 #include "dialogs/dialog_25205.h"
 #include "dialogs/dialog_25206.h"
 #include "gui/analysis/tgraph.h"
-#include "gui/app/data_table.h"
-#include "gui/app/limit_spin.h"
+#include "gui/view/data_table.h"
+#include "gui/view/limit_spin.h"
 #include "gui/common/common_controls.h"
 #include "gui/common/label_3d.h"
 #include "gui/common/verify_delete.h"

@@ -1,6 +1,6 @@
 // The game chooser: no game or one game answered without a dialog; several shown in list order
 // with nothing selected, OK refused until a row is selected, double click, Cancel and close.
-#include "gui/app/game_selection.h"
+#include "gui/game/game_selection.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // The game definition dialog: the new form's defaults, the OK checks with their messages and
 // the dialog staying open, the day buttons, the edit form, and every way of cancelling.
-#include "gui/app/new_game.h"
+#include "gui/game/new_game.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "gui/app/edit_record.h"
+#include "gui/view/edit_record.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The game view in the running application: its layouts and controls, the record commands on a
 // scripted game, the toggles, limit spins, list switch and graph modes, and what the screen shows.
-#include "gui/app/karvelon_data_view.h"
+#include "gui/view/karvelon_data_view.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include "core/database/record_insertion.h"
 #include "core/database/records.h"
 #include "gui/analysis/tgraph.h"
-#include "gui/app/data_table.h"
+#include "gui/view/data_table.h"
 #include "gui/app/karvelon_app.h"
-#include "gui/app/limit_spin.h"
+#include "gui/view/limit_spin.h"
 #include "gui/common/label_3d.h"
 #include "gui/common/verify_delete.h"
 #include "gui_support/gui_test.h"

@@ -1,4 +1,4 @@
-#include "gui/app/limit_spin.h"
+#include "gui/view/limit_spin.h"
 
 #include <algorithm>
 #include <cstdlib>

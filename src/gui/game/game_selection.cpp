@@ -1,4 +1,4 @@
-#include "gui/app/game_selection.h"
+#include "gui/game/game_selection.h"
 
 #include <wx/listbox.h>
 

@@ -1,4 +1,4 @@
-#include "gui/app/game_options.h"
+#include "gui/game/game_options.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The GameDialogs port on the real dialogs: what core gets back from OK and Cancel, and the
 // dialogs' parent.
-#include "gui/app/game_dialog_windows.h"
+#include "gui/game/game_dialog_windows.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,9 +12,9 @@
 
 #include "core/database/game_definition.h"
 #include "core/database/game_state.h"
-#include "gui/app/game_options.h"
-#include "gui/app/game_selection.h"
-#include "gui/app/new_game.h"
+#include "gui/game/game_options.h"
+#include "gui/game/game_selection.h"
+#include "gui/game/new_game.h"
 #include "gui_support/gui_test.h"
 #include "support/fake_ports.h"
 

@@ -1,4 +1,4 @@
-#include "gui/app/new_game.h"
+#include "gui/game/new_game.h"
 
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>

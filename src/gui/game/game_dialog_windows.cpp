@@ -1,10 +1,10 @@
-#include "gui/app/game_dialog_windows.h"
+#include "gui/game/game_dialog_windows.h"
 
 #include <wx/app.h>
 
-#include "gui/app/game_options.h"
-#include "gui/app/game_selection.h"
-#include "gui/app/new_game.h"
+#include "gui/game/game_options.h"
+#include "gui/game/game_selection.h"
+#include "gui/game/new_game.h"
 
 namespace karvelon::gui {
 

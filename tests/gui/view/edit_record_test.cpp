@@ -1,6 +1,6 @@
 // The record editor: its fields for the game, the calendar of play days, the checks on OK, and
 // Cancel without checks; through the record editor port with the entry's play-day check.
-#include "gui/app/edit_record.h"
+#include "gui/view/edit_record.h"
 
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>

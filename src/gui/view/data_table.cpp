@@ -1,4 +1,4 @@
-#include "gui/app/data_table.h"
+#include "gui/view/data_table.h"
 
 #include <algorithm>
 #include <cstdio>
