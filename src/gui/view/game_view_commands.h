@@ -44,14 +44,8 @@ public:
     virtual void ToggleDelta() = 0;
     virtual void ToggleFrequency() = 0;
     virtual void ToggleTrend() = 0;
-    virtual void TogglePick1() = 0;
-    virtual void TogglePick2() = 0;
-    virtual void TogglePick3() = 0;
-    virtual void TogglePick4() = 0;
-    virtual void TogglePick5() = 0;
-    virtual void TogglePick6() = 0;
-    virtual void ToggleBonus1() = 0;
-    virtual void ToggleBonus2() = 0;
+    // Options/Pick 1 .. Pick 6 are option 0 .. 5, Bonus 1 and Bonus 2 are 6 and 7.
+    virtual void TogglePickOption(int option) = 0;
     virtual void ShowHistoryGraph() = 0;
     virtual void ShowAnalysisGraph() = 0;
     virtual void SwitchList() = 0;

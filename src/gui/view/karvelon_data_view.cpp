@@ -9,6 +9,7 @@
 #include <wx/toplevel.h>
 
 #include "core/analysis/rank_table.h"
+#include "core/app/command_ids.h"
 #include "core/database/game_io.h"
 #include "core/database/records.h"
 #include "core/view/game_view_records.h"
@@ -291,15 +292,16 @@ bool KarvelonDataView::CanClose() {
 
 bool KarvelonDataView::HandlesCommand(int commandId) const {
     // The import and export commands of the Game menu.
-    return commandId == 26343 || commandId == 26352 || commandId == 26353 || commandId == 26354;
+    return commandId == commands::ExportAscii || commandId == commands::ImportVarnhold ||
+           commandId == commands::ImportAscii || commandId == commands::ImportQuellstone;
 }
 
 void KarvelonDataView::RunCommand(int commandId) {
     switch (commandId) {
-    case 26353: ImportData(FormatAscii); break;
-    case 26352: ImportData(FormatVarnhold); break;
-    case 26354: ImportData(FormatQuellstone); break;
-    case 26343: ExportData(FormatAscii); break;
+    case commands::ImportAscii: ImportData(FormatAscii); break;
+    case commands::ImportVarnhold: ImportData(FormatVarnhold); break;
+    case commands::ImportQuellstone: ImportData(FormatQuellstone); break;
+    case commands::ExportAscii: ExportData(FormatAscii); break;
     default: break;
     }
 }

@@ -78,14 +78,10 @@ public:
     void ToggleDelta() override { ToggleMethod(Delta); }
     void ToggleFrequency() override { ToggleMethod(Frequency); }
     void ToggleTrend() override { ToggleMethod(Trend); }
-    void TogglePick1() override { TogglePick(model_.PositionOfPick(1)); }
-    void TogglePick2() override { TogglePick(model_.PositionOfPick(2)); }
-    void TogglePick3() override { TogglePick(model_.PositionOfPick(3)); }
-    void TogglePick4() override { TogglePick(model_.PositionOfPick(4)); }
-    void TogglePick5() override { TogglePick(model_.PositionOfPick(5)); }
-    void TogglePick6() override { TogglePick(model_.PositionOfPick(6)); }
-    void ToggleBonus1() override { TogglePick(model_.PositionOfBonus(1)); }
-    void ToggleBonus2() override { TogglePick(model_.PositionOfBonus(2)); }
+    void TogglePickOption(int option) override {
+        TogglePick(option < Data::MaxPicks ? model_.PositionOfPick(option + 1)
+                                        : model_.PositionOfBonus(option - Data::MaxPicks + 1));
+    }
     void ShowHistoryGraph() override;
     void ShowAnalysisGraph() override;
     void SwitchList() override;
