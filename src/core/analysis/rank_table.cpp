@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "core/database/coding.h"
+
 namespace karvelon {
 
 // Stored block, little-endian, no magic, no checksum:
@@ -15,25 +17,10 @@ namespace {
 
 constexpr int MaxCells = (RankTable::MaxRows + 1) * RankTable::MaxValues * RankTable::MethodSets;
 
-void Put16(unsigned char* at, std::uint16_t v) {
-    at[0] = static_cast<unsigned char>(v & 0xFF);
-    at[1] = static_cast<unsigned char>(v >> 8);
-}
-
-void Put32(unsigned char* at, std::int32_t value) {
-    auto v = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
-}
-
-std::uint16_t Get16(const unsigned char* at) {
-    return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
-}
-
-std::int32_t Get32(const unsigned char* at) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(at[i]) << (8 * i);
-    return static_cast<std::int32_t>(v);
-}
+using coding::GetFixed16;
+using coding::GetFixedS32;
+using coding::PutFixed16;
+using coding::PutFixedS32;
 
 }  // namespace
 
@@ -59,18 +46,18 @@ RankTable::RankTable(int rows, int values) {
 RankTable::RankTable(ByteStream& stream) {
     unsigned char head[HeadSize];
     if (stream.Read(head, HeadSize) != HeadSize) return;
-    Changed = Get16(head + 0);
-    NeedsRecalc = Get16(head + 2);
-    ViewMask = Get16(head + 4);
-    Values = static_cast<std::int16_t>(Get16(head + 6));
-    Rows = static_cast<std::int16_t>(Get16(head + 8));
-    CellCount = Get16(head + 10);
+    Changed = GetFixed16(head + 0);
+    NeedsRecalc = GetFixed16(head + 2);
+    ViewMask = GetFixed16(head + 4);
+    Values = static_cast<std::int16_t>(GetFixed16(head + 6));
+    Rows = static_cast<std::int16_t>(GetFixed16(head + 8));
+    CellCount = GetFixed16(head + 10);
     for (int r = 0; r <= MaxRows; ++r)
-        for (int s = 0; s < MethodSets; ++s) Offsets[r][s] = Get16(head + 12 + 2 * (r * MethodSets + s));
-    HistorySelection.first = Get32(head + 300);
-    HistorySelection.last = Get32(head + 304);
-    PlaysSelection.first = Get32(head + 308);
-    PlaysSelection.last = Get32(head + 312);
+        for (int s = 0; s < MethodSets; ++s) Offsets[r][s] = GetFixed16(head + 12 + 2 * (r * MethodSets + s));
+    HistorySelection.first = GetFixedS32(head + 300);
+    HistorySelection.last = GetFixedS32(head + 304);
+    PlaysSelection.first = GetFixedS32(head + 308);
+    PlaysSelection.last = GetFixedS32(head + 312);
 
     // The count sizes an allocation and a read: no table is larger than 9 x 100 x 16 cells.
     if (CellCount == 0 || CellCount > MaxCells) return;
@@ -78,7 +65,7 @@ RankTable::RankTable(ByteStream& stream) {
         std::vector<unsigned char> raw(2u * CellCount);
         if (stream.Read(raw.data(), raw.size()) != raw.size()) return;
         Cells.resize(CellCount);
-        for (std::size_t i = 0; i < CellCount; ++i) Cells[i] = Get16(raw.data() + 2 * i);
+        for (std::size_t i = 0; i < CellCount; ++i) Cells[i] = GetFixed16(raw.data() + 2 * i);
     } catch (const std::bad_alloc&) {
         Cells.clear();
     }
@@ -101,19 +88,19 @@ bool RankTable::Write(ByteStream& stream) {
     if (Cells.size() != CellCount || CellCount == 0) return false;
     std::vector<unsigned char> block(BlockSize(), 0);
     unsigned char* head = block.data();
-    Put16(head + 0, 0);
-    Put16(head + 2, NeedsRecalc);
-    Put16(head + 4, ViewMask);
-    Put16(head + 6, static_cast<std::uint16_t>(Values));
-    Put16(head + 8, static_cast<std::uint16_t>(Rows));
-    Put16(head + 10, CellCount);
+    PutFixed16(head + 0, 0);
+    PutFixed16(head + 2, NeedsRecalc);
+    PutFixed16(head + 4, ViewMask);
+    PutFixed16(head + 6, static_cast<std::uint16_t>(Values));
+    PutFixed16(head + 8, static_cast<std::uint16_t>(Rows));
+    PutFixed16(head + 10, CellCount);
     for (int r = 0; r <= MaxRows && r <= Rows; ++r)
-        for (int s = 0; s < MethodSets; ++s) Put16(head + 12 + 2 * (r * MethodSets + s), Offsets[r][s]);
-    Put32(head + 300, HistorySelection.first);
-    Put32(head + 304, HistorySelection.last);
-    Put32(head + 308, PlaysSelection.first);
-    Put32(head + 312, PlaysSelection.last);
-    for (std::size_t i = 0; i < CellCount; ++i) Put16(head + HeadSize + 2 * i, Cells[i]);
+        for (int s = 0; s < MethodSets; ++s) PutFixed16(head + 12 + 2 * (r * MethodSets + s), Offsets[r][s]);
+    PutFixedS32(head + 300, HistorySelection.first);
+    PutFixedS32(head + 304, HistorySelection.last);
+    PutFixedS32(head + 308, PlaysSelection.first);
+    PutFixedS32(head + 312, PlaysSelection.last);
+    for (std::size_t i = 0; i < CellCount; ++i) PutFixed16(head + HeadSize + 2 * i, Cells[i]);
 
     if (stream.Write(block.data(), block.size()) != block.size()) return false;
     Changed = 0;
