@@ -5,7 +5,7 @@
 #include <climits>
 #include <new>
 
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "core/ports/ports.h"
 

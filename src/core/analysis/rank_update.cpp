@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/analysis/rank_table.h"
 #include "core/database/game_state.h"
+#include "core/database/rank_table.h"
 #include "core/database/record_insertion.h"
 #include "core/database/records.h"
 #include "core/ports/ports.h"

@@ -23,8 +23,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/analysis/rank_table.h"
 #include "core/database/byte_stream.h"
+#include "core/database/rank_table.h"
 
 namespace karvelon {
 

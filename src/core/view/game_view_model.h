@@ -13,8 +13,8 @@
 #include <string>
 
 #include "core/analysis/graph_model.h"
-#include "core/analysis/rank_table.h"
 #include "core/database/game_state.h"
+#include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "core/ports/game_view_port.h"
 #include "core/ports/pump.h"

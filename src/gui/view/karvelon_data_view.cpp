@@ -8,9 +8,9 @@
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
-#include "core/analysis/rank_table.h"
 #include "core/app/command_ids.h"
 #include "core/database/game_io.h"
+#include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "core/view/game_view_records.h"
 #include "dialogs/dialog_25203.h"
@@ -18,11 +18,11 @@
 #include "dialogs/dialog_25205.h"
 #include "dialogs/dialog_25206.h"
 #include "gui/analysis/tgraph.h"
-#include "gui/view/data_table.h"
-#include "gui/view/limit_spin.h"
 #include "gui/common/common_controls.h"
 #include "gui/common/label_3d.h"
 #include "gui/common/verify_delete.h"
+#include "gui/view/data_table.h"
+#include "gui/view/limit_spin.h"
 
 namespace karvelon::gui {
 

@@ -2,6 +2,9 @@
 // A game's analysis table: one Confidence Index vector per pick row and method set, the view
 // settings that belong to the analysis, and the saved record selections of the two lists.
 // Stored right behind the game header as a 316-byte head followed by its cells.
+// The block and its byte layout belong to the database format (rank_table.cpp); the analysis
+// rules declared here (Update, Compute and the methods) are defined in src/core/analysis
+// (rank_update.cpp, rank_methods.cpp), so the database never includes analysis.
 #include <cstddef>
 #include <cstdint>
 #include <span>

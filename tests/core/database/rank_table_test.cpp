@@ -1,4 +1,4 @@
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 
 #include <gtest/gtest.h>
 
