@@ -63,6 +63,6 @@ bool CanClose(GameState& state, const Ports& ports);
 
 // The writing part of SaveGame on the given stream (no question, no file dialog): header
 // update, both passes, flush. On failure the message has been shown.
-bool WriteGameChanges(GameState& state, const Ports& ports, ByteStream& stream);
+[[nodiscard]] bool WriteGameChanges(GameState& state, const Ports& ports, ByteStream& stream);
 
 }  // namespace karvelon

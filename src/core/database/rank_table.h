@@ -59,7 +59,7 @@ public:
 
     // Writes head and cells at the stream's position; the stored Changed word is always 0.
     // Changed is cleared only when everything was written, so a failed save leaves it set.
-    bool Write(ByteStream& stream);
+    [[nodiscard]] bool Write(ByteStream& stream);
 
     // The cell of number for row and method set; 0 for anything outside the table.
     std::uint16_t Cell(int row, int methodSet, int number, int firstNumber) const;

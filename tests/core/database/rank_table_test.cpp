@@ -113,7 +113,7 @@ TEST(RankTableTest, LargeTableRoundTrips) {
     MemoryStream stream;
     ASSERT_TRUE(table.Write(stream));
     ASSERT_EQ(stream.Bytes().size(), 14428u);
-    stream.Seek(0);
+    ASSERT_TRUE(stream.Seek(0));
     RankTable back(stream);
     ASSERT_TRUE(back.HasCells());
     EXPECT_TRUE(back.ConsistentWith(1, 49, 6, 2));
