@@ -182,18 +182,19 @@ public:
     }
 
     // Sets the operation's page count to the printout's when GTK asks for the pagination,
-    // after wx has set its own.
-    void FixPageCount(GtkPrintOperation* operation, ContentPrintout& printout) const {
+    // after wx has set its own. This object outlives the operation.
+    void FixPageCount(GtkPrintOperation* operation, ContentPrintout& printout) {
         if (!ready_ || !operation) return;
-        paginateSet_ = setPageCount_;
-        connect_(operation, "paginate", reinterpret_cast<void (*)()>(&Paginate), &printout, nullptr, 0);
+        printout_ = &printout;
+        connect_(operation, "paginate", reinterpret_cast<void (*)()>(&Paginate), this, nullptr, 0);
     }
 
 private:
     static constexpr int kPrintPagesRanges = 2;  // GTK_PRINT_PAGES_RANGES
 
     static int Paginate(GtkPrintOperation* operation, void*, void* self) {
-        paginateSet_(operation, static_cast<ContentPrintout*>(self)->GtkPageCount());
+        const auto& gtk = *static_cast<GtkPageChoice*>(self);
+        gtk.setPageCount_(operation, gtk.printout_->GtkPageCount());
         return 1;  // done
     }
 
@@ -209,7 +210,7 @@ private:
     void (*free_)(void*) = nullptr;
     unsigned long (*connect_)(void*, const char*, void (*)(), void*, void*, int) = nullptr;
     void (*setPageCount_)(GtkPrintOperation*, int) = nullptr;
-    static inline void (*paginateSet_)(GtkPrintOperation*, int) = nullptr;
+    ContentPrintout* printout_ = nullptr;
 };
 
 // Notes whether a dialog really ran: wx tells the hooks that a modal dialog has ended only when
@@ -420,7 +421,7 @@ PrintJob::Outcome PrintJob::Print(wxWindow* parent, PrintContent& content, Print
     FreshPrinter printer(&data);
     ContentPrintout printout(documentName_, content, bands_);
     printout.UseRange(range);
-    const GtkPageChoice gtk;
+    GtkPageChoice gtk;
     printout.onBegin = [&] {
         settings_.SetPrintData(ChosenPrintData(printer));
         auto* native = static_cast<wxGtkPrintNativeData*>(printer.GetPrintDialogData().GetPrintData().GetNativeData());
