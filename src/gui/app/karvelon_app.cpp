@@ -239,7 +239,7 @@ void KarvelonApp::RunHandler(int commandId, const Handler& handler) {
 void KarvelonApp::HandleEscapedException(bool outOfMemory, const std::string& what) {
     if (!state_ || !ports_.prompter) return;
     if (outOfMemory) {
-        ports_.prompter->Message("Karvelon...", kOutOfMemoryText);
+        ports_.prompter->Message(MessageCaption, kOutOfMemoryText);
         return;
     }
     ports_.prompter->MessageBox("Karvelon", "An unexpected error has stopped the command: " + what + ".",
