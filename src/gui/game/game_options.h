@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/database/records.h"
+#include "dialogs/dialog_25209.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon {
@@ -18,13 +19,13 @@ namespace karvelon::gui {
 class GameOptions : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25209;
-    static constexpr int NameId = 21001;
-    static constexpr int PicksId = 21002;
-    static constexpr int FirstNumberId = 21003;
-    static constexpr int LastNumberId = 21004;
-    static constexpr int BonusPicksId = 21005;
-    static constexpr int RepeatRuleId = 21006;
-    static constexpr int DaysId = 21007;
+    static constexpr int NameId = resources::dialog25209::Name;
+    static constexpr int PicksId = resources::dialog25209::Picks;
+    static constexpr int FirstNumberId = resources::dialog25209::FirstNumber;
+    static constexpr int LastNumberId = resources::dialog25209::LastNumber;
+    static constexpr int BonusPicksId = resources::dialog25209::BonusPicks;
+    static constexpr int RepeatRuleId = resources::dialog25209::RepeatRule;
+    static constexpr int DaysId = resources::dialog25209::Days;
 
     // speech says the odds (null: silent); pump lets the dialog paint before they are said
     // (may be null).

@@ -3,6 +3,7 @@
 // order, row i being game i. With no game or a single game Execute answers at once without
 // showing anything (core/database/game_choice.h). The current game's row is scrolled into view
 // but not selected, so OK at once asks the user to select a game first.
+#include "dialogs/dialog_25214.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon {
@@ -17,8 +18,8 @@ namespace karvelon::gui {
 class GameSelection : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25214;
-    static constexpr int ListId = 21001;
-    static constexpr int HelpId = 998;
+    static constexpr int ListId = resources::dialog25214::List;
+    static constexpr int HelpId = resources::dialog25214::Help;
     static constexpr int HelpTopic = 1171;
 
     // Counts the games of state.GameList; help (may be null) opens the topic for Help.

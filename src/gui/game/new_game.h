@@ -7,6 +7,7 @@
 // OK stays in the dialog with a message while a check fails (core/database/game_definition.h).
 // The upper and lower limits pass through unchanged.
 #include "core/database/records.h"
+#include "dialogs/dialog_25210.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::platform {
@@ -20,16 +21,16 @@ class Label3D;
 class NewGame : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25210;
-    static constexpr int NameId = 21001;
-    static constexpr int FirstNumberId = 21002;
-    static constexpr int LastNumberId = 21003;
-    static constexpr int OnceId = 21004;
-    static constexpr int RepeatId = 21005;
-    static constexpr int PicksId = 21006;
-    static constexpr int BonusPicksId = 21007;
-    static constexpr int DaysHeadingId = 21008;
-    static constexpr int FirstDayId = 21009;  // Monday; Sunday is 21015
-    static constexpr int HelpId = 998;
+    static constexpr int NameId = resources::dialog25210::Name;
+    static constexpr int FirstNumberId = resources::dialog25210::FirstNumber;
+    static constexpr int LastNumberId = resources::dialog25210::LastNumber;
+    static constexpr int OnceId = resources::dialog25210::Once;
+    static constexpr int RepeatId = resources::dialog25210::Repeat;
+    static constexpr int PicksId = resources::dialog25210::Picks;
+    static constexpr int BonusPicksId = resources::dialog25210::BonusPicks;
+    static constexpr int DaysHeadingId = resources::dialog25210::DaysHeading;
+    static constexpr int FirstDayId = resources::dialog25210::FirstDay;  // Monday; Sunday is 21015
+    static constexpr int HelpId = resources::dialog25210::Help;
     static constexpr int HelpTopic = 1127;
 
     // New form. help (may be null) opens the topic for the Help button.
