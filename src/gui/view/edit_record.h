@@ -8,6 +8,7 @@
 #include "core/database/records.h"
 #include "core/ports/clock.h"
 #include "core/ports/record_editor.h"
+#include "dialogs/dialog_25207.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon {
@@ -25,15 +26,15 @@ class Label3D;
 class EditRecord : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25207;
-    static constexpr int DateId = 21001;
-    static constexpr int FirstPickId = 21002;   // picks 1 to 6: 21002 to 21007
-    static constexpr int FirstBonusId = 21008;  // bonus numbers 1 and 2: 21008, 21009
-    static constexpr int PrevMonthId = 21010;
-    static constexpr int MonthCaptionId = 21011;
-    static constexpr int NextMonthId = 21012;
-    static constexpr int FirstHeadingId = 21013;  // S M T W T F S
-    static constexpr int FirstDayCellId = 21020;  // 42 cells, row by row, Sunday first
-    static constexpr int HelpId = 998;
+    static constexpr int DateId = resources::dialog25207::Date;
+    static constexpr int FirstPickId = resources::dialog25207::FirstPick;   // picks 1 to 6: 21002 to 21007
+    static constexpr int FirstBonusId = resources::dialog25207::FirstBonus;  // bonus numbers 1 and 2: 21008, 21009
+    static constexpr int PrevMonthId = resources::dialog25207::PrevMonth;
+    static constexpr int MonthCaptionId = resources::dialog25207::MonthCaption;
+    static constexpr int NextMonthId = resources::dialog25207::NextMonth;
+    static constexpr int FirstHeadingId = resources::dialog25207::FirstHeading;  // S M T W T F S
+    static constexpr int FirstDayCellId = resources::dialog25207::FirstDayCell;  // 42 cells, row by row, Sunday first
+    static constexpr int HelpId = resources::dialog25207::Help;
     static constexpr int HelpContext = 1053;
 
     // today: the month the calendar shows when the buffer's date cannot be shown. help (may be
