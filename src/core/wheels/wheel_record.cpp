@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/database/coding.h"
+
 namespace karvelon {
 
 void WheelData::Serialize(unsigned char* out) const {
-    out[0] = static_cast<unsigned char>(BodyLength);
-    out[1] = static_cast<unsigned char>(BodyLength >> 8);
+    coding::PutFixed16(out, BodyLength);
     out[2] = Picks;
     out[3] = PoolSize;
     out[4] = Guaranty;
     out[5] = RequiredHits;
-    out[6] = static_cast<unsigned char>(Tickets);
-    out[7] = static_cast<unsigned char>(Tickets >> 8);
+    coding::PutFixed16(out + 6, Tickets);
 }
 
 void WheelData::Deserialize(const unsigned char* in) {
-    BodyLength = static_cast<std::uint16_t>(in[0] | (in[1] << 8));
+    BodyLength = coding::GetFixed16(in);
     Picks = in[2];
     PoolSize = in[3];
     Guaranty = in[4];
     RequiredHits = in[5];
-    Tickets = static_cast<std::uint16_t>(in[6] | (in[7] << 8));
+    Tickets = coding::GetFixed16(in + 6);
 }
 
 std::size_t WheelRecord::BodySize() const {

@@ -129,9 +129,9 @@ void CustomWheelEdit::EvPrintClick(wxCommandEvent&) {
         }
         status->SetPage(page);
     };
+    // The print dialog's From and To choose the lines.
     platform::PrintRange range{.minimum = 1, .maximum = count, .from = 1, .to = count};
-    printout.RangeChosen(range);
-    const platform::PrintJob::Outcome outcome = job.Print(this, printout);
+    const platform::PrintJob::Outcome outcome = job.Print(this, printout, range);
     status.reset();
     if (outcome == platform::PrintJob::Outcome::Failed)
         prompter_.MessageBox(WheelEditorCaptionText, "Can not create printer context.", BoxButtons::Ok, BoxIcon::None);

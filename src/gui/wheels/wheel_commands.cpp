@@ -17,6 +17,7 @@ void Tell(const WheelCommandPorts& ports, const char* caption, const char* text)
 }  // namespace
 
 void WheelsNew(const WheelCommandPorts& ports) {
+    if (!ports.prompter || !ports.printSettings) return;
     WheelFile file(ports.path);
     if (!file.OpenOrCreate()) {
         Tell(ports, "New Wheel", "Can not create wheel file.");
@@ -27,6 +28,7 @@ void WheelsNew(const WheelCommandPorts& ports) {
 }
 
 void WheelsEdit(const WheelCommandPorts& ports, bool editable) {
+    if (!ports.prompter || !ports.printSettings) return;
     WheelFile file(ports.path);
     if (!file.Open()) {
         Tell(ports, "Edit Wheel", "Can not access wheel file.");
@@ -43,6 +45,7 @@ void WheelsEdit(const WheelCommandPorts& ports, bool editable) {
 }
 
 void WheelsDelete(const WheelCommandPorts& ports) {
+    if (!ports.prompter || !ports.printSettings) return;
     WheelFile file(ports.path);
     if (!file.Open()) {
         Tell(ports, "Delete Wheel", "Can not access wheel file.");
@@ -61,6 +64,7 @@ void WheelsDelete(const WheelCommandPorts& ports) {
 
 bool RunCustomWheelFromFile(const WheelCommandPorts& ports, int picks,
                             const std::function<int(const WheelRecord& record)>& execute) {
+    if (!ports.prompter) return false;
     WheelFile file(ports.path);
     if (!file.Open()) {
         Tell(ports, CustomWheelsCaption, "There are no wheels defined");

@@ -16,7 +16,7 @@ public:
     WheelTextPrintout(std::vector<std::string> lines, std::string stamp);
 
     // The lines from range.from to range.to (1-based) are printed; all of them until told.
-    void RangeChosen(const platform::PrintRange& range);
+    void RangeChosen(const platform::PrintRange& range) override;
 
     std::function<void(int page)> onPage;
 

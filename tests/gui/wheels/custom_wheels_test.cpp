@@ -28,7 +28,7 @@
 #include "gui/wheels/wheel_text_printout.h"
 #include "gui_support/gui_test.h"
 #include "platform/print_job.h"
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "core/database/game_state.h"
 #include "core/database/records.h"
 #include "support/fake_game_windows.h"
@@ -268,13 +268,12 @@ std::string Shell(const std::string& command) {
 TEST_F(CustomWheels, PrintingTheChosenLinesOfAFiveLineText) {
     WheelTextPrintout printout(PrintedLines("line one\nline two\nline three\nline four\nline five\n"),
                                "Sat Dec 26 14:30:00 2026");
-    platform::PrintRange range{.minimum = 1, .maximum = 5, .from = 2, .to = 4};
-    printout.RangeChosen(range);
+    const platform::PrintRange range{.minimum = 1, .maximum = 5, .from = 2, .to = 4};
     std::string pdf = testing::OutputPath("custom_wheel_print");
     pdf.replace(pdf.size() - 4, 4, ".pdf");
     std::remove(pdf.c_str());
     platform::PrintJob job(settings, "Custom Wheel");
-    ASSERT_TRUE(job.PrintToPdf(pdf, printout));
+    ASSERT_TRUE(job.PrintToPdf(pdf, printout, range));
     const std::string info = Shell("pdfinfo '" + pdf + "'");
     const auto pages = info.find("Pages:");
     ASSERT_NE(pages, std::string::npos) << info;
@@ -289,6 +288,17 @@ TEST_F(CustomWheels, PrintingTheChosenLinesOfAFiveLineText) {
     EXPECT_EQ(text.find("line five"), std::string::npos);
     EXPECT_GT(printout.LinesPerPage(), 50);  // A4 at 10 points
     Shell("pdftoppm -r 60 -png -f 1 -l 1 -singlefile '" + pdf + "' '" + pdf.substr(0, pdf.size() - 4) + "'");
+
+    // A longer text runs on to the next page under its own heading.
+    std::string many;
+    for (int i = 1; i <= 130; ++i) many += "row " + std::to_string(i) + "\n";
+    WheelTextPrintout longer(PrintedLines(many), "Sat Dec 26 14:30:00 2026");
+    ASSERT_TRUE(job.PrintToPdf(pdf, longer, {.minimum = 1, .maximum = 130, .from = 1, .to = 130}));
+    const int perPage = longer.LinesPerPage();
+    const std::string second = Shell("pdftotext -layout -f 2 -l 2 '" + pdf + "' -");
+    EXPECT_NE(second.find("Custom Wheel - Page 2 -"), std::string::npos) << second;
+    EXPECT_NE(second.find("row " + std::to_string(perPage + 1) + "\n"), std::string::npos) << second;
+    EXPECT_EQ(second.find("row " + std::to_string(perPage) + "\n"), std::string::npos) << second;
 }
 
 TEST_F(CustomWheels, PrintingANewWheelsTextRunsOneJobAndAnEmptyTextSaysSo) {
