@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "core/database/record_entry.h"
 #include "core/database/records.h"
 #include "core/ports/record_list.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/rank_table.h"
 #include "core/database/game_state.h"
+#include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "core/ports/record_list.h"
 #include "support/fake_ports.h"

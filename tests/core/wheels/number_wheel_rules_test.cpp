@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "support/fake_game_windows.h"
 #include "support/fake_ports.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../database/database_test_support.h"
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "core/controls/picture_validator.h"
 #include "core/database/record_entry.h"
 

@@ -10,7 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "core/database/calendar.h"
 #include "core/database/record_entry.h"
 #include "core/database/records.h"
