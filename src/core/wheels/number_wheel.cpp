@@ -580,7 +580,8 @@ NumberWheel::Step NumberWheel::FailureLimit(std::int64_t limit, std::int64_t& re
         list_->DrawEnabled(true);
         list_->DrawRows();
     }
-    const int answer = ports_.prompter == nullptr ? AnswerCancel : ports_.prompter->Question(WheelCaption, FailureText(limit));
+    const int answer =
+        ports_.prompter == nullptr ? AnswerCancel : ports_.prompter->Question(WheelCaption, FailureText(limit));
     if (wasOff) list_->DrawEnabled(false);
     if (answer != AnswerYes) return Step::Stop;
     refusals = 0;

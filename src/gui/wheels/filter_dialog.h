@@ -7,6 +7,7 @@
 #include "core/database/game_state.h"
 #include "core/ports/ports.h"
 #include "core/wheels/play_filter.h"
+#include "dialogs/dialog_25222.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::platform {
@@ -18,14 +19,21 @@ namespace karvelon::gui {
 class FilterDialog : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25222;
-    static constexpr int PlayDateId = 21051;
-    static constexpr int HelpId = 998;
+    static constexpr int PlayDateId = resources::dialog25222::PlayDate;
+    static constexpr int HelpId = resources::dialog25222::Help;
     static constexpr int HelpTopic = 1069;
     // The check box and spin of each criterion, in FilterCriterion order.
-    static constexpr int CheckIds[FilterCriteria] = {21001, 21003, 21005, 21007, 21009,
-                                                     21011, 21013, 21015, 21017, 21019};
-    static constexpr int SpinIds[FilterCriteria] = {21002, 21004, 21006, 21008, 21010,
-                                                    21012, 21016, 21014, 21018, 21020};
+    static constexpr int CheckIds[FilterCriteria] = {
+        resources::dialog25222::OddBelow,  resources::dialog25222::OddAbove,  resources::dialog25222::SumBelow,
+        resources::dialog25222::SumAbove,  resources::dialog25222::DrawnLess, resources::dialog25222::DrawnMore,
+        resources::dialog25222::OnesBelow, resources::dialog25222::OnesAbove, resources::dialog25222::TensBelow,
+        resources::dialog25222::TensAbove};
+    static constexpr int SpinIds[FilterCriteria] = {
+        resources::dialog25222::OddBelowCount,  resources::dialog25222::OddAboveCount,
+        resources::dialog25222::SumBelowCount,  resources::dialog25222::SumAboveCount,
+        resources::dialog25222::DrawnLessCount, resources::dialog25222::DrawnMoreCount,
+        resources::dialog25222::OnesBelowCount, resources::dialog25222::OnesAboveCount,
+        resources::dialog25222::TensBelowCount, resources::dialog25222::TensAboveCount};
 
     // Filters the plays of state.CurrentGame; list is the game view's record list (its
     // selection is cleared after a deletion while the plays are shown). help may be null.
