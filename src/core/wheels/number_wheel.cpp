@@ -7,6 +7,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/database/record_insertion.h"
@@ -121,6 +122,12 @@ public:
         size_ = 0;
         hasZero_ = false;
     }
+    // Room for count keys without growing.
+    void Reserve(std::size_t count) {
+        std::size_t slots = 64;
+        while (slots < count * 2) slots *= 2;
+        if (slots > slots_.size()) Rehash(slots);
+    }
 
 private:
     // The top bits of a multiplicative hash: every byte of the key reaches them.
@@ -138,8 +145,9 @@ private:
             }
         }
     }
-    void Grow() {
-        std::vector<std::uint64_t> bigger(std::max<std::size_t>(64, slots_.size() * 2), 0);
+    void Grow() { Rehash(std::max<std::size_t>(64, slots_.size() * 2)); }
+    void Rehash(std::size_t slots) {
+        std::vector<std::uint64_t> bigger(slots, 0);
         for (std::uint64_t key : slots_)
             if (key != 0) Place(bigger, key);
         slots_.swap(bigger);
@@ -163,9 +171,11 @@ public:
 
     void Build(const GameState& state, const WheelGame& game, PackedDate date) {
         valid_ = false;
-        byNumbers_.clear();
+        existing_.clear();
+        added_.clear();
         mapped_ = false;
         keys_.Clear();
+        keys_.Reserve(static_cast<std::size_t>(std::max(state.PlaysCount, 0)));
         date_ = date;
         firstOfDate_ = nullptr;
         inOrder_ = true;
@@ -186,24 +196,41 @@ public:
     bool Contains(std::uint64_t key) const { return keys_.Contains(key); }
 
     // Where a play with key goes, when the index knows; otherwise the insertion walks.
-    // The ordered map is made on the first placement (a run whose plays are all refused never
-    // needs it): in an ordered list the date's plays follow each other from the first.
+    // The ordered index is made on the first placement (a run whose plays are all refused never
+    // needs it): in an ordered list the date's plays follow each other from the first, so the
+    // plays already there make a sorted array; the plays added since go into a map. A play goes
+    // after the greater of its two predecessors (after the added one of equal keys: it was put
+    // after its twin).
     std::optional<KnownPlace> PlaceOf(std::uint64_t key, const WheelGame& game) {
         if (!inOrder_ || firstOfDate_ == nullptr) return std::nullopt;
         if (!mapped_) {
-            for (PlayList* play = firstOfDate_; play != nullptr && play->Date == date_; play = play->Next)
-                byNumbers_.insert_or_assign(byNumbers_.end(), NumbersKey(*play, game), play);
+            for (PlayList* play = firstOfDate_; play != nullptr && play->Date == date_; play = play->Next) {
+                const std::uint64_t k = NumbersKey(*play, game);
+                if (!existing_.empty() && existing_.back().first == k) {
+                    existing_.back().second = play;
+                } else {
+                    existing_.push_back({k, play});
+                }
+            }
             mapped_ = true;
         }
-        auto it = byNumbers_.upper_bound(key);
-        if (it != byNumbers_.begin()) return KnownPlace{std::prev(it)->second};
+        const std::pair<std::uint64_t, PlayList*>* before = nullptr;
+        auto e = std::upper_bound(existing_.begin(), existing_.end(), key,
+                                  [](std::uint64_t k, const auto& entry) { return k < entry.first; });
+        if (e != existing_.begin()) before = &*std::prev(e);
+        auto a = added_.upper_bound(key);
+        if (a != added_.begin()) {
+            auto p = std::prev(a);
+            if (before == nullptr || p->first >= before->first) return KnownPlace{p->second};
+        }
+        if (before != nullptr) return KnownPlace{before->second};
         return KnownPlace{firstOfDate_->Prev};
     }
 
     // Takes the new play in before it is linked, so a failed allocation leaves the list alone.
     void Add(std::uint64_t key, PlayList* play) {
         keys_.Insert(key);
-        if (inOrder_ && mapped_) byNumbers_[key] = play;
+        if (inOrder_ && mapped_) added_[key] = play;
     }
 
     // After the play was linked: the front of the date, whether the list is still in order.
@@ -214,7 +241,8 @@ public:
             if ((play->Prev != nullptr && Compare(*play->Prev, *play, game) > 0) ||
                 (play->Next != nullptr && Compare(*play, *play->Next, game) > 0)) {
                 inOrder_ = false;
-                byNumbers_.clear();
+                existing_.clear();
+                added_.clear();
                 mapped_ = false;
             }
         }
@@ -238,7 +266,9 @@ private:
     }
 
     KeySet keys_;                                   // every play of the date
-    std::map<std::uint64_t, PlayList*> byNumbers_;  // while in order: the last play of each key
+    // While in order: the last play of each key, of the date's plays found and of those added.
+    std::vector<std::pair<std::uint64_t, PlayList*>> existing_;
+    std::map<std::uint64_t, PlayList*> added_;
     PlayList* firstOfDate_ = nullptr;
     bool inOrder_ = true;
     bool mapped_ = false;
@@ -550,7 +580,8 @@ NumberWheel::Step NumberWheel::FailureLimit(std::int64_t limit, std::int64_t& re
         list_->DrawEnabled(true);
         list_->DrawRows();
     }
-    const int answer = ports_.prompter == nullptr ? AnswerCancel : ports_.prompter->Question(WheelCaption, FailureText(limit));
+    const int answer =
+        ports_.prompter == nullptr ? AnswerCancel : ports_.prompter->Question(WheelCaption, FailureText(limit));
     if (wasOff) list_->DrawEnabled(false);
     if (answer != AnswerYes) return Step::Stop;
     refusals = 0;

@@ -26,7 +26,11 @@ constexpr int RadioIds[WheelRadios] = {NumberWheel::CombineListsId, NumberWheel:
                                        NumberWheel::CompletelyRandomId, NumberWheel::GuarantyId,
                                        NumberWheel::ExhaustiveId, NumberWheel::RandomPlaysId,
                                        NumberWheel::CustomWheelId};
-constexpr int HeadingIds[] = {21001, 21002, 21003, 21004, 21005, 21006, 21007, 21008, 21009, 21010, 21064, 21065};
+namespace ids = resources::dialog25217;
+constexpr int HeadingIds[] = {ids::FirstHeading,     ids::FirstHeading + 1, ids::FirstHeading + 2,
+                              ids::FirstHeading + 3, ids::FirstHeading + 4, ids::FirstHeading + 5,
+                              ids::FirstHeading + 6, ids::FirstHeading + 7, ids::PlayDateHeading,
+                              ids::MethodHeading,    ids::TargetHeading,    ids::DetailHeading};
 
 wxString Text(const std::string& text) { return wxString::FromUTF8(text); }
 

@@ -8,6 +8,7 @@
 
 #include "core/wheels/number_wheel.h"
 #include "core/wheels/number_wheel_rules.h"
+#include "dialogs/dialog_25217.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::platform {
@@ -19,28 +20,28 @@ namespace karvelon::gui {
 class NumberWheel : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25217;
-    static constexpr int FirstHeadingId = 21001;    // Pick 1 .. Bonus 2: 21001-21008
-    static constexpr int FirstEntryId = 21011;      // 21011-21018
-    static constexpr int FirstCandidatesId = 21019;  // 21019-21026
-    static constexpr int FirstPoolId = 21027;       // 21027-21034
-    static constexpr int FirstAddId = 21035;        // 21035-21042
-    static constexpr int FirstDelId = 21043;        // 21043-21050
-    static constexpr int PlayDateId = 21051;
-    static constexpr int CombineListsId = 21052;
-    static constexpr int ByPickId = 21053;
-    static constexpr int CompletelyRandomId = 21054;
-    static constexpr int GuarantyId = 21055;
-    static constexpr int CloseId = 21056;
-    static constexpr int GenerateId = 21057;
-    static constexpr int ExhaustiveId = 21058;
-    static constexpr int RandomPlaysId = 21059;
-    static constexpr int GuarantySpinId = 21060;
-    static constexpr int RandomSpinId = 21061;
-    static constexpr int CombinationsTextId = 21062;
-    static constexpr int SelectedTextId = 21063;
-    static constexpr int CustomWheelId = 21066;
-    static constexpr int PoolTextId = 21067;
-    static constexpr int HelpId = 998;
+    static constexpr int FirstHeadingId = resources::dialog25217::FirstHeading;       // + column
+    static constexpr int FirstEntryId = resources::dialog25217::FirstEntry;           // + column
+    static constexpr int FirstCandidatesId = resources::dialog25217::FirstCandidates;  // + column
+    static constexpr int FirstPoolId = resources::dialog25217::FirstPool;             // + column
+    static constexpr int FirstAddId = resources::dialog25217::FirstAdd;               // + column
+    static constexpr int FirstDelId = resources::dialog25217::FirstDel;               // + column
+    static constexpr int PlayDateId = resources::dialog25217::PlayDate;
+    static constexpr int CombineListsId = resources::dialog25217::CombineLists;
+    static constexpr int ByPickId = resources::dialog25217::ByPick;
+    static constexpr int CompletelyRandomId = resources::dialog25217::CompletelyRandom;
+    static constexpr int GuarantyId = resources::dialog25217::Guaranty;
+    static constexpr int CloseId = resources::dialog25217::Close;
+    static constexpr int GenerateId = resources::dialog25217::Generate;
+    static constexpr int ExhaustiveId = resources::dialog25217::Exhaustive;
+    static constexpr int RandomPlaysId = resources::dialog25217::RandomPlays;
+    static constexpr int GuarantySpinId = resources::dialog25217::GuarantySpin;
+    static constexpr int RandomSpinId = resources::dialog25217::RandomSpin;
+    static constexpr int CombinationsTextId = resources::dialog25217::CombinationsText;
+    static constexpr int SelectedTextId = resources::dialog25217::SelectedText;
+    static constexpr int CustomWheelId = resources::dialog25217::CustomWheel;
+    static constexpr int PoolTextId = resources::dialog25217::PoolText;
+    static constexpr int HelpId = resources::dialog25217::Help;
     static constexpr int HelpTopic = 1133;
 
     // A wheel over state.CurrentGame (which must have its analysis table). list is the game

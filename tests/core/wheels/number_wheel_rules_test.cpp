@@ -30,7 +30,8 @@ WheelGame Game(int picks, int bonus, bool repeat) {
 // disabled; then the guaranteed-matches spin: S shown and enabled, d shown but disabled, h hidden.
 std::string Picture(const WheelRadioState& s) {
     std::string text;
-    for (int r = 0; r < WheelRadios; ++r) text += s.checked[r] ? (s.enabled[r] ? 'x' : '*') : (s.enabled[r] ? 'o' : '-');
+    for (int r = 0; r < WheelRadios; ++r)
+        text += s.checked[r] ? (s.enabled[r] ? 'x' : '*') : (s.enabled[r] ? 'o' : '-');
     text += ' ';
     text += !s.guarantySpinShown ? 'h' : (s.guarantySpinEnabled ? 'S' : 'd');
     return text;

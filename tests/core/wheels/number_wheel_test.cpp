@@ -315,7 +315,8 @@ TEST_F(NumberWheelTest, RandomRunIntoAFullListAsksAfterTheLimitAndNoKeepsThePlay
     EXPECT_EQ(state.PlaysCount, 210);
     // Before each question the plays made so far are drawn, then drawing goes off again.
     const auto& calls = fakes.log.calls;
-    auto question = std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("question:", 0) == 0; });
+    auto question = std::find_if(calls.begin(), calls.end(),
+                                 [](const std::string& c) { return c.rfind("question:", 0) == 0; });
     ASSERT_NE(question, calls.end());
     ASSERT_GE(question - calls.begin(), 2);
     EXPECT_EQ(*(question - 2), "list.drawing.on");

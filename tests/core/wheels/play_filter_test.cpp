@@ -156,7 +156,8 @@ TEST_F(PlayFilterTest, DeletingTheEndsAndTheMiddleKeepsTheListAndSavesIt) {
     reopened.Open(path);
     ASSERT_NE(reopened.state.CurrentGame, nullptr);
     std::vector<Numbers> plays;
-    for (PlayList* p = reopened.state.PlaysHead; p != nullptr; p = p->Next) plays.push_back(Numbers(p->Pick, p->Pick + 6));
+    for (PlayList* p = reopened.state.PlaysHead; p != nullptr; p = p->Next)
+        plays.push_back(Numbers(p->Pick, p->Pick + 6));
     EXPECT_EQ(plays, (std::vector<Numbers>{keep1, keep2}));
     EXPECT_EQ(reopened.state.PlaysCount, 2);
 }

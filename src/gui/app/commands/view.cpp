@@ -3,7 +3,9 @@
 
 #include "core/app/command_ids.h"
 #include "core/database/game_state.h"
+#include "core/database/records.h"
 #include "gui/view/game_view_commands.h"
+#include "gui/wheels/number_wheel.h"
 
 namespace karvelon::gui {
 
@@ -34,7 +36,13 @@ void KarvelonApp::CmViewYourPlays() {
     GameViewCommands* view = View();
     if (view && state_->ShowingHistory == 1) view->SwitchList();
 }
-void KarvelonApp::CmViewNumberWheel() {}     // the Number Wheel is not built yet
+// The Number Wheel, modal over the game view; the plays it makes go to the shown list.
+void KarvelonApp::CmViewNumberWheel() {
+    GameViewCommands* view = View();
+    if (view == nullptr || state_->CurrentGame == nullptr || !state_->CurrentGame->Ranks) return;
+    NumberWheel dialog(view->Window(), *state_, ports_, &view->RecordList(), wheelRandom_, help_.get());
+    dialog.RunModal();
+}
 void KarvelonApp::CmViewSelfTest() {}        // Self Test is not built yet
 void KarvelonApp::CmViewVectorAnalysis() {}  // Vector Analysis is not built yet
 
