@@ -115,8 +115,12 @@ private:
 }  // namespace
 
 GameListRead ReadGameList(GameState& state) {
-    ByteStream& stream = state.DatabaseFile;
-    const std::int64_t size = state.DatabaseFile.IsOpen() ? stream.Size() : -1;
+    if (!state.DatabaseFile.IsOpen()) return GameListRead::Corrupt;
+    return ReadGameList(state, state.DatabaseFile);
+}
+
+GameListRead ReadGameList(GameState& state, ByteStream& stream) {
+    const std::int64_t size = stream.Size();
     if (size == 0) return GameListRead::Empty;
     if (size < 0) return GameListRead::Corrupt;
 

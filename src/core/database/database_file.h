@@ -39,6 +39,8 @@ enum class GameListRead { Read, Empty, Corrupt };
 // of the chain lies outside the file or over a header already read; the games read so far are
 // freed then. Empty for a file of 0 bytes.
 GameListRead ReadGameList(GameState& state);
+// The same on any stream holding a database's bytes (the fuzzing target reads from memory).
+GameListRead ReadGameList(GameState& state, ByteStream& stream);
 
 // True when both paths name one existing file (links and spellings of a path included).
 bool SameFile(const std::string& a, const std::string& b);

@@ -172,6 +172,10 @@ void SetMenuChecks(const OptionsList& game, const Ports& ports) {
 }  // namespace
 
 void LoadGame(GameState& state, const Ports& ports) {
+    LoadGame(state, ports, state.DatabaseFile.IsOpen() ? &state.DatabaseFile : nullptr);
+}
+
+void LoadGame(GameState& state, const Ports& ports, ByteStream* database) {
     OptionsList* game = state.CurrentGame;
     if (!game) return;
     RecordListPort* list = state.CurrentView ? &state.CurrentView->RecordList() : nullptr;
@@ -184,8 +188,8 @@ void LoadGame(GameState& state, const Ports& ports) {
         list->DrawEnabled(false);
     }
 
-    ByteStream& stream = state.DatabaseFile;
-    const bool readable = state.DatabaseFile.IsOpen();
+    const bool readable = database != nullptr;
+    ByteStream& stream = readable ? *database : state.DatabaseFile;
     const std::int64_t fileSize = readable ? std::max<std::int64_t>(stream.Size(), 0) : 0;
     FileOccupancy used(fileSize);
     for (const OptionsList* g = state.GameList; g; g = g->Next)
