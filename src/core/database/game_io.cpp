@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "core/database/file_occupancy.h"
 #include "core/database/records.h"
 
 namespace karvelon {
@@ -33,30 +34,6 @@ std::string SaveQuestionText(const std::string& reason) {
     text.replace(text.find("%s"), 2, reason);
     return text;
 }
-
-// Which bytes of the database file are already taken by what this load has read (and by the
-// game headers with their blocks), so a chain that runs in a circle, into another chain or
-// over a header ends instead of reading, and later rewriting, the same bytes twice.
-class FileOccupancy {
-public:
-    explicit FileOccupancy(std::int64_t size) : used_(static_cast<std::size_t>(std::max<std::int64_t>(size, 0))) {}
-
-    // The range lies inside the file and nothing read so far covers any of it.
-    bool IsFree(std::int64_t at, std::int64_t size) const {
-        if (at < 0 || size < 0 || at + size > static_cast<std::int64_t>(used_.size())) return false;
-        for (std::int64_t i = at; i < at + size; ++i)
-            if (used_[static_cast<std::size_t>(i)]) return false;
-        return true;
-    }
-
-    void Take(std::int64_t at, std::int64_t size) {
-        std::int64_t end = std::min<std::int64_t>(at + size, static_cast<std::int64_t>(used_.size()));
-        for (std::int64_t i = std::max<std::int64_t>(at, 0); i < end; ++i) used_[static_cast<std::size_t>(i)] = true;
-    }
-
-private:
-    std::vector<bool> used_;
-};
 
 // The progress window of one load: opened by the first stage, re-captioned by the next, and
 // told a percentage only when it changes.
