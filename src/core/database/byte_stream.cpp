@@ -1,5 +1,7 @@
 #include "core/database/byte_stream.h"
 
+#include <cerrno>
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,7 +11,9 @@ FileStream::~FileStream() { Close(); }
 
 bool FileStream::Open(const std::string& path, const char* mode) {
     Close();
+    errno = 0;
     file_ = std::fopen(path.c_str(), mode);
+    openError_ = file_ ? 0 : errno;
     return file_ != nullptr;
 }
 

@@ -32,6 +32,9 @@ public:
     FileStream& operator=(const FileStream&) = delete;
 
     bool Open(const std::string& path, const char* mode);
+    // The errno of the last Open that failed (0 after one that succeeded), so the caller can say
+    // why a file could not be opened.
+    int OpenError() const { return openError_; }
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
     // Exchanges the open files of two streams, so a new file can take the place of the open
@@ -48,6 +51,7 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    int openError_ = 0;
 };
 
 // Bytes in memory. A write limit makes writes fail past a size, as a full disk would.

@@ -1,5 +1,7 @@
 #include "core/database/database_file.h"
 
+#include <cerrno>
+
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -149,6 +151,13 @@ GameListRead ReadGameList(GameState& state, ByteStream& stream) {
     return GameListRead::Corrupt;
 }
 
+std::string OpenFailureText(const std::string& path, int error) {
+    if (error != EACCES && error != EPERM && error != EROFS) return CouldNotOpenText;
+    const std::string format = NoPermissionFormat;
+    const std::size_t at = format.find("%s");
+    return format.substr(0, at) + path + format.substr(at + 2);
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code error;
     bool same = std::filesystem::equivalent(a, b, error);
@@ -177,7 +186,7 @@ void FileOpen(GameState& state, const Ports& ports) {
     if (!FileClose(state, ports)) return;
 
     if (!state.DatabaseFile.Open(*chosen, "rb+")) {
-        Tell(ports, CouldNotOpenText);
+        Tell(ports, OpenFailureText(*chosen, state.DatabaseFile.OpenError()));
         return;
     }
     state.DatabasePath = *chosen;
