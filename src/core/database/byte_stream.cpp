@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace karvelon {
 
@@ -14,6 +16,7 @@ bool FileStream::Open(const std::string& path, const char* mode) {
     errno = 0;
     file_ = std::fopen(path.c_str(), mode);
     openError_ = file_ ? 0 : errno;
+    path_ = file_ ? path : std::string();
     return file_ != nullptr;
 }
 
@@ -22,6 +25,7 @@ void FileStream::Close() {
         std::fclose(file_);
         file_ = nullptr;
     }
+    path_.clear();
 }
 
 bool FileStream::Seek(std::int64_t offset) {
@@ -49,6 +53,22 @@ std::int64_t FileStream::Size() {
     long end = std::ftell(file_);
     if (std::fseek(file_, here, SEEK_SET) != 0) return -1;
     return end;
+}
+
+bool FileStream::Truncate(std::int64_t size) {
+    if (!file_ || size < 0 || std::fflush(file_) != 0) return false;
+    const std::int64_t now = Size();
+    if (now < 0) return false;
+    if (size >= now) return true;
+    std::error_code error;
+    std::filesystem::resize_file(path_, static_cast<std::uintmax_t>(size), error);
+    return !error && Size() == size;
+}
+
+bool MemoryStream::Truncate(std::int64_t size) {
+    if (size < 0) return false;
+    if (static_cast<std::uint64_t>(size) < bytes_.size()) bytes_.resize(static_cast<std::size_t>(size));
+    return true;
 }
 
 bool MemoryStream::Seek(std::int64_t offset) {

@@ -21,6 +21,9 @@ public:
     virtual std::size_t Write(const void* buffer, std::size_t size) = 0;
     virtual bool Flush() = 0;
     virtual std::int64_t Size() = 0;  // -1 on failure
+    // Cuts the stream back to size bytes (never grows it). An append that failed half-way is
+    // undone with it, so a retry lands on the same bytes instead of after the torn ones.
+    virtual bool Truncate(std::int64_t size) = 0;
 };
 
 // A file opened with a stdio mode ("rb+", "rb", "wb+", ...).
@@ -39,7 +42,11 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
     // Exchanges the open files of two streams, so a new file can take the place of the open
     // database and give it back when what was to be done with it fails.
-    void Swap(FileStream& other) noexcept { std::swap(file_, other.file_); }
+    void Swap(FileStream& other) noexcept {
+        std::swap(file_, other.file_);
+        std::swap(path_, other.path_);
+        std::swap(openError_, other.openError_);
+    }
 
     bool Seek(std::int64_t offset) override;
     bool SeekEnd() override;
@@ -48,9 +55,11 @@ public:
     std::size_t Write(const void* buffer, std::size_t size) override;
     bool Flush() override;
     std::int64_t Size() override;
+    bool Truncate(std::int64_t size) override;
 
 private:
     std::FILE* file_ = nullptr;
+    std::string path_;  // of the open file, which Truncate resizes
     int openError_ = 0;
 };
 
@@ -73,6 +82,7 @@ public:
     std::size_t Write(const void* buffer, std::size_t size) override;
     bool Flush() override { return true; }
     std::int64_t Size() override { return static_cast<std::int64_t>(bytes_.size()); }
+    bool Truncate(std::int64_t size) override;
 
 private:
     std::vector<unsigned char> bytes_;

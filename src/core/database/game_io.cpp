@@ -284,8 +284,10 @@ private:
     static constexpr std::size_t MaxRun = 32768;  // under a megabyte per write
 
     void Abandon() {
-        if (appending_)
+        if (appending_ && !members_.empty()) {
             for (PlayList* record : members_) record->Position = -1;
+            (void)stream_.Truncate(start_);  // the torn run goes, so a retry appends in its place
+        }
         Clear();
     }
     void Clear() {
