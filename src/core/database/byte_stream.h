@@ -46,6 +46,8 @@ public:
         std::swap(file_, other.file_);
         std::swap(path_, other.path_);
         std::swap(openError_, other.openError_);
+        std::swap(pos_, other.pos_);
+        std::swap(last_, other.last_);
     }
 
     bool Seek(std::int64_t offset) override;
@@ -57,9 +59,21 @@ public:
     std::int64_t Size() override;
     bool Truncate(std::int64_t size) override;
 
+    // How many times the stream really repositioned the file: a read or write that carries on
+    // where the last one ended costs no seek, so a chain stored in order loads without one.
+    std::uint64_t RealSeeks() const { return realSeeks_; }
+
 private:
+    enum class LastOp { None, Read, Write };
+    bool SeekTo(std::int64_t offset);
+
     std::FILE* file_ = nullptr;
     std::string path_;  // of the open file, which Truncate resizes
+    // Where the next read or write happens, -1 when not known. stdio needs a real seek between a
+    // write and a following read (and back), so the direction of the last transfer is kept too.
+    std::int64_t pos_ = -1;
+    LastOp last_ = LastOp::None;
+    std::uint64_t realSeeks_ = 0;
     int openError_ = 0;
 };
 
