@@ -13,17 +13,17 @@ namespace karvelon {
 class ByteStream {
 public:
     virtual ~ByteStream() = default;
-    virtual bool Seek(std::int64_t offset) = 0;
-    virtual bool SeekEnd() = 0;
+    [[nodiscard]] virtual bool Seek(std::int64_t offset) = 0;
+    [[nodiscard]] virtual bool SeekEnd() = 0;
     virtual std::int64_t Tell() = 0;  // -1 on failure
     // Returns the number of bytes read or written.
-    virtual std::size_t Read(void* buffer, std::size_t size) = 0;
-    virtual std::size_t Write(const void* buffer, std::size_t size) = 0;
-    virtual bool Flush() = 0;
+    [[nodiscard]] virtual std::size_t Read(void* buffer, std::size_t size) = 0;
+    [[nodiscard]] virtual std::size_t Write(const void* buffer, std::size_t size) = 0;
+    [[nodiscard]] virtual bool Flush() = 0;
     virtual std::int64_t Size() = 0;  // -1 on failure
     // Cuts the stream back to size bytes (never grows it). An append that failed half-way is
     // undone with it, so a retry lands on the same bytes instead of after the torn ones.
-    virtual bool Truncate(std::int64_t size) = 0;
+    [[nodiscard]] virtual bool Truncate(std::int64_t size) = 0;
 };
 
 // A file opened with a stdio mode ("rb+", "rb", "wb+", ...).
@@ -34,7 +34,7 @@ public:
     FileStream(const FileStream&) = delete;
     FileStream& operator=(const FileStream&) = delete;
 
-    bool Open(const std::string& path, const char* mode);
+    [[nodiscard]] bool Open(const std::string& path, const char* mode);
     // The errno of the last Open that failed (0 after one that succeeded), so the caller can say
     // why a file could not be opened.
     int OpenError() const { return openError_; }
@@ -50,12 +50,12 @@ public:
         std::swap(last_, other.last_);
     }
 
-    bool Seek(std::int64_t offset) override;
-    bool SeekEnd() override;
+    [[nodiscard]] bool Seek(std::int64_t offset) override;
+    [[nodiscard]] bool SeekEnd() override;
     std::int64_t Tell() override;
-    std::size_t Read(void* buffer, std::size_t size) override;
-    std::size_t Write(const void* buffer, std::size_t size) override;
-    bool Flush() override;
+    [[nodiscard]] std::size_t Read(void* buffer, std::size_t size) override;
+    [[nodiscard]] std::size_t Write(const void* buffer, std::size_t size) override;
+    [[nodiscard]] bool Flush() override;
     std::int64_t Size() override;
     bool Truncate(std::int64_t size) override;
 
@@ -89,12 +89,12 @@ public:
     // Counts every byte written, to show that a save wrote nothing.
     std::size_t BytesWritten() const { return bytesWritten_; }
 
-    bool Seek(std::int64_t offset) override;
-    bool SeekEnd() override;
+    [[nodiscard]] bool Seek(std::int64_t offset) override;
+    [[nodiscard]] bool SeekEnd() override;
     std::int64_t Tell() override { return static_cast<std::int64_t>(pos_); }
-    std::size_t Read(void* buffer, std::size_t size) override;
-    std::size_t Write(const void* buffer, std::size_t size) override;
-    bool Flush() override { return true; }
+    [[nodiscard]] std::size_t Read(void* buffer, std::size_t size) override;
+    [[nodiscard]] std::size_t Write(const void* buffer, std::size_t size) override;
+    [[nodiscard]] bool Flush() override { return true; }
     std::int64_t Size() override { return static_cast<std::int64_t>(bytes_.size()); }
     bool Truncate(std::int64_t size) override;
 

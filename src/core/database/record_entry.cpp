@@ -5,7 +5,7 @@
 
 #include "core/controls/range_validator.h"
 #include "core/database/calendar.h"
-#include "core/database/game_io.h"
+#include "core/database/messages.h"
 #include "core/database/records.h"
 #include "core/ports/record_editor.h"
 
