@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "core/database/byte_stream.h"
 #include "core/database/calendar.h"
 #include "core/database/crc32.h"
