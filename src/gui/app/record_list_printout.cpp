@@ -1,0 +1,54 @@
+#include "gui/app/record_list_printout.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/fonts.h"
+
+namespace karvelon::gui {
+
+RecordListPrintout::RecordListPrintout(const PlayList* head, int count, const Options& game,
+                                       std::string gameName, const std::tm& localTime,
+                                       const platform::PrintRange& range)
+    : head_(head), count_(count), game_(game), gameName_(std::move(gameName)), time_(localTime), range_(range) {}
+
+wxFont RecordListPrintout::PageFont(const wxDC& dc) const {
+    platform::FontRequest request;
+    request.pointSize = 10;
+    request.weight = 300;
+    request.fixedPitch = true;
+    return platform::DeviceFont(dc, platform::MakeFont(request), 10.0);
+}
+
+int RecordListPrintout::Paginate(wxDC& dc, const wxSize& pageSize) {
+    printed_ = KeepRecordRange(range_.from, range_.to, count_);
+    dc.SetFont(PageFont(dc));
+    wxCoord letterWidth = 0;
+    wxCoord textHeight = 0;
+    dc.GetTextExtent("O", &letterWidth, &textHeight);
+    geometry_ = RecordPageGeometry{pageSize.x, pageSize.y, std::max<int>(1, textHeight),
+                                   RecordColumnWidth(letterWidth, game_.Picks + game_.BonusPicks)};
+    pages_ = PaginateRecords(head_, printed_.from, printed_.to, geometry_);
+    return static_cast<int>(pages_.size());
+}
+
+void RecordListPrintout::PageStarting(int page) {
+    if (onPage) onPage(page);
+}
+
+void RecordListPrintout::DrawBand(wxDC& dc, const platform::PrintBand& band) {
+    if (band.page < 1 || band.page > static_cast<int>(pages_.size())) return;
+    dc.SetFont(PageFont(dc));
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    const wxString header = wxString::FromUTF8(RecordPrintHeader(gameName_, band.page, time_));
+    const wxSize headerSize = dc.GetTextExtent(header);
+    dc.DrawText(header, (geometry_.width - headerSize.x) / 2, geometry_.HeaderTop());
+    dc.SetPen(*wxBLACK_PEN);
+    dc.DrawLine(0, geometry_.height - 1, geometry_.width, geometry_.height - 1);
+    for (const RecordPrintLineAt& line : RecordPageLines(pages_[band.page - 1], geometry_, game_)) {
+        dc.DrawText(wxString::FromAscii(line.text.c_str()), line.x, line.y);
+    }
+}
+
+}  // namespace karvelon::gui
