@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ports/record_list.h"
+
 namespace karvelon {
 
 class Data;
@@ -49,12 +51,8 @@ struct RecordPrintPage {
     int records = 0;
 };
 
-// A record range as the print dialog leaves it, kept inside 1..count with to not below from.
-// count 0 gives 1..0.
-struct RecordRange {
-    int from = 1;
-    int to = 0;
-};
+// A record range as the print dialog leaves it, kept inside 1..count with the last not below
+// the first. count 0 gives 1..0.
 RecordRange KeepRecordRange(int from, int to, int count);
 
 // The pages that print records from..to (1-based) of the list at head, in one walk of the

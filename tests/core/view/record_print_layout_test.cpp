@@ -104,12 +104,12 @@ TEST(RecordPrintLayout, HeaderAndColumnWidth) {
 }
 
 TEST(RecordPrintLayout, KeepRange) {
-    EXPECT_EQ(KeepRecordRange(5, 9, 100).from, 5);
-    EXPECT_EQ(KeepRecordRange(5, 9, 100).to, 9);
-    EXPECT_EQ(KeepRecordRange(9, 5, 100).to, 9);   // to not below from
-    EXPECT_EQ(KeepRecordRange(0, 500, 100).from, 1);
-    EXPECT_EQ(KeepRecordRange(0, 500, 100).to, 100);
-    EXPECT_EQ(KeepRecordRange(150, 200, 100).from, 100);
+    EXPECT_EQ(KeepRecordRange(5, 9, 100).first, 5);
+    EXPECT_EQ(KeepRecordRange(5, 9, 100).last, 9);
+    EXPECT_EQ(KeepRecordRange(9, 5, 100).last, 9);   // to not below from
+    EXPECT_EQ(KeepRecordRange(0, 500, 100).first, 1);
+    EXPECT_EQ(KeepRecordRange(0, 500, 100).last, 100);
+    EXPECT_EQ(KeepRecordRange(150, 200, 100).first, 100);
 }
 
 }  // namespace
