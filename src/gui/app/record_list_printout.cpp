@@ -28,7 +28,7 @@ int RecordListPrintout::Paginate(wxDC& dc, const wxSize& pageSize) {
     dc.GetTextExtent("O", &letterWidth, &textHeight);
     geometry_ = RecordPageGeometry{pageSize.x, pageSize.y, std::max<int>(1, textHeight),
                                    RecordColumnWidth(letterWidth, game_.Picks + game_.BonusPicks)};
-    pages_ = PaginateRecords(head_, printed_.from, printed_.to, geometry_);
+    pages_ = PaginateRecords(head_, printed_.first, printed_.last, geometry_);
     return static_cast<int>(pages_.size());
 }
 
