@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/database/game_state.h"
 #include "core/database/records.h"
 #include "core/view/record_print_layout.h"
 #include "platform/print_job.h"
@@ -15,11 +16,13 @@ namespace karvelon::gui {
 
 class RecordListPrintout final : public platform::PrintContent {
 public:
-    // range: the record numbers to print, read when printing begins (the print dialog's choice
-    // by then), kept inside 1..count. gameName: UTF-8. localTime: taken once for every header.
+    // range: the record numbers to print; the print job tells the chosen one before the pages
+    // are laid out. It is kept inside 1..count. gameName: UTF-8. localTime: taken once for
+    // every header.
     RecordListPrintout(const PlayList* head, int count, const Options& game, std::string gameName,
                        const std::tm& localTime, const platform::PrintRange& range);
 
+    void RangeChosen(const platform::PrintRange& range) override { range_ = range; }
     int Paginate(wxDC& dc, const wxSize& pageSize) override;
     void PageStarting(int page) override;
     void DrawBand(wxDC& dc, const platform::PrintBand& band) override;
@@ -38,10 +41,17 @@ private:
     Options game_;
     std::string gameName_;
     std::tm time_;
-    const platform::PrintRange& range_;
+    platform::PrintRange range_;
     RecordRange printed_;
     RecordPageGeometry geometry_;
     std::vector<RecordPrintPage> pages_;
 };
+
+// File/Print History and File/Print Plays: the records of the list at head (count of them)
+// chosen in the print dialog, From and To being record numbers, printed as one job over
+// parent under the printing status window. Of the dialog's choice printData keeps only the
+// printer. A job that cannot print says so in a message box with caption.
+void PrintRecordList(wxWindow* parent, wxPrintDialogData& printData, const GameState& state,
+                     const PlayList* head, int count, const std::string& caption);
 
 }  // namespace karvelon::gui
