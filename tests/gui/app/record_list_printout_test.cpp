@@ -196,18 +196,23 @@ TEST_F(PrintFixture, RealPrintDialogPrintsTheRecordsTypedIntoItsRange) {
     gtk.set(config, "output-uri", ("file://" + pdf).c_str());
 
     bool pressed = false;
+    int ticksShown = 0;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         if (pressed) return;
         void* dialog = gtk.ShownDialog();
         if (dialog == nullptr) return;
+        if (++ticksShown == 1) {
+            // As the user types 5-9 into Pages: GTK keeps the range 0-based.
+            void* chosen = gtk.getSettings(dialog);
+            gtk.set(chosen, "print-pages", "ranges");
+            gtk.set(chosen, "page-ranges", "4-8");
+            gtk.setSettings(dialog, chosen);
+            gtk.unref(chosen);
+            return;
+        }
+        if (ticksShown < 4) return;  // drawn by then
         pressed = true;
-        // As the user types 5-9 into Pages: GTK keeps the range 0-based.
-        void* chosen = gtk.getSettings(dialog);
-        gtk.set(chosen, "print-pages", "ranges");
-        gtk.set(chosen, "page-ranges", "4-8");
-        gtk.setSettings(dialog, chosen);
-        gtk.unref(chosen);
         testing::GrabScreen(wxRect(0, 0, 1280, 1024))
             .SaveFile(wxString::FromUTF8(OutputPath("app/record_list_print_dialog")), wxBITMAP_TYPE_PNG);
         gtk.respond(dialog, -5);  // GTK_RESPONSE_OK: Print
