@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "core/database/game_name.h"
 
@@ -40,6 +41,7 @@ public:
     }
     bool Flush() override { return inner_.Flush(); }
     std::int64_t Size() override { return inner_.Size(); }
+    bool Truncate(std::int64_t size) override { return inner_.Truncate(size); }
 
 private:
     ByteStream& inner_;
@@ -50,7 +52,7 @@ private:
 class CreatedFile final : public ByteStream {
 public:
     // "x": made here, never an existing file opened.
-    explicit CreatedFile(const std::string& path) : file_(std::fopen(path.c_str(), "wb+x")) {}
+    explicit CreatedFile(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb+x")) {}
     ~CreatedFile() override { Close(); }
     CreatedFile(const CreatedFile&) = delete;
     CreatedFile& operator=(const CreatedFile&) = delete;
@@ -72,9 +74,21 @@ public:
         return file_ ? std::fwrite(buffer, 1, size, file_) : 0;
     }
     bool Flush() override { return file_ && std::fflush(file_) == 0; }
-    std::int64_t Size() override { return -1; }
+    std::int64_t Size() override {
+        if (!Flush()) return -1;
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path_, error);
+        return error ? -1 : static_cast<std::int64_t>(size);
+    }
+    bool Truncate(std::int64_t size) override {
+        if (!file_ || size < 0 || !Flush()) return false;
+        std::error_code error;
+        std::filesystem::resize_file(path_, static_cast<std::uintmax_t>(size), error);
+        return !error;
+    }
 
 private:
+    std::string path_;
     std::FILE* file_;
 };
 
