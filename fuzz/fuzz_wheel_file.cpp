@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "core/database/byte_stream.h"
-#include "core/ports/progress.h"
-#include "core/ports/prompter.h"
 #include "core/wheels/custom_wheel_run.h"
 #include "core/wheels/wheel_compiler.h"
 #include "core/wheels/wheel_file.h"
+#include "silent_ports.h"
 
 namespace {
 
@@ -22,27 +21,6 @@ using namespace karvelon;
     std::fprintf(stderr, "fuzz_wheel_file: %s\n", what);
     std::abort();
 }
-
-class QuietPrompter final : public Prompter {
-public:
-    int boxes = 0;
-    void Message(const std::string&, const std::string&) override {}
-    int Question(const std::string&, const std::string&) override { return AnswerNo; }
-    int MessageBox(const std::string&, const std::string&, BoxButtons, BoxIcon) override {
-        ++boxes;
-        return AnswerOk;
-    }
-};
-
-class QuietProgress final : public Progress {
-public:
-    void Open(const std::string&) override {}
-    void SetCaption(const std::string&) override {}
-    void SetPercent(int percent) override {
-        if (percent < 0 || percent > 100) Finding("progress outside 0 to 100");
-    }
-    void Close() override {}
-};
 
 // Pools holding exactly what the wheel asks for, different numbers throughout; the general
 // pool's numbers in the first column the wheel leaves alone.
@@ -71,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const WheelListEntry& entry : ListWheels(file, picks, true))
             if (!entry.runnable || entry.head.Picks != picks) Finding("run list holds a wheel it should not");
 
-    QuietPrompter prompter;
-    QuietProgress progress;
+    fuzzing::SilentPrompter prompter;
+    fuzzing::SilentProgress progress;
     for (const WheelListEntry& entry : all) {
         WheelRecord record;
         if (ReadWheelRecord(file, entry.offset, record) != WheelRead::Read) Finding("listed wheel does not read");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/wheels/wheel_test_support.h"
@@ -95,6 +97,19 @@ TEST(WheelCompilerTest, EditedWheelKeepsTheParametersItsTextLeavesOut) {
     damaged.PoolSize = 40;
     EXPECT_EQ(CompileWheel("Name = W\nBeginItems\nA = Pick 1\n", &damaged).error,
               "The pool size can not be larger than 26");
+}
+
+// A fuzz finding: the first 8 bytes are the stored head of the wheel being edited (Picks 109,
+// from a damaged record), the rest a text that does not set Picks. It compiled into a wheel
+// that could not be run.
+TEST(WheelCompilerTest, DamagedStoredHeadFromTheFuzzerIsRefused) {
+    std::ifstream in(std::string(KARVELON_TEST_DATA) + "/wheels/damaged_stored_head.txt", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(bytes.size(), WheelData::StoredSize);
+    WheelData stored;
+    stored.Deserialize(reinterpret_cast<const unsigned char*>(bytes.data()));
+    EXPECT_EQ(stored.Picks, 'm');
+    EXPECT_EQ(CompileWheel(std::string_view(bytes).substr(WheelData::StoredSize), &stored).error, "Picks must be 1 to 8");
 }
 
 TEST(WheelCompilerTest, Errors) {
