@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/analysis/window_analysis.h"
 #include "core/controls/rounded_text.h"
 #include "core/database/records.h"
 #include "core/ports/progress.h"
@@ -166,10 +167,15 @@ SelfTestEngine::Outcome SelfTestEngine::Run(bool useAll, std::int32_t window, co
     outcome.started = true;
     counts.Clear();
     std::int32_t first = 0;
+    // The window's analysis is kept up to date as it moves; Compute stands in for a window too
+    // short for that.
+    WindowAnalysis analysis(history_, first_, last_ - first_ + 1);
+    const bool incremental = analysis.Reset(first, size);
     while (target < n - 1) {
         if (hooks.analysisGauge != nullptr) hooks.analysisGauge->SetPercent(1);
         if (hooks.testing) hooks.testing(target);
-        ComputeWindow(first, size, hooks.analysisGauge);
+        if (incremental) analysis.Fill(table_, hooks.analysisGauge);
+        else ComputeWindow(first, size, hooks.analysisGauge);
         if (hooks.letThrough) hooks.letThrough();
         CountDrawing(target, limits, counts);
         ++outcome.tested;
@@ -179,8 +185,13 @@ SelfTestEngine::Outcome SelfTestEngine::Run(bool useAll, std::int32_t window, co
             break;
         }
         ++target;
-        if (useAll) ++size;
-        else ++first;
+        if (useAll) {
+            ++size;
+            if (incremental) analysis.Grow();
+        } else {
+            ++first;
+            if (incremental) analysis.Slide();
+        }
         if (target % 10 == 0 && hooks.showCounts) hooks.showCounts();
     }
     if (hooks.showCounts) hooks.showCounts();
