@@ -99,7 +99,7 @@ LimitSpin* SelfTest::Spin(int firstId, int row) const { return Control<LimitSpin
 
 void SelfTest::SetupWindow(wxInitDialogEvent& event) {
     event.Skip();
-    const Options* game = state_.CurrentGame;
+    const OptionsList* game = state_.CurrentGame;
     const std::int32_t n = state_.HistoryCount;
     if (window_ != nullptr) {
         window_->SetRange(20, SelfTestEngine::WindowMaximum(n));
