@@ -18,6 +18,7 @@
 #include "core/analysis/rank_table.h"
 #include "core/database/game_state.h"
 #include "core/database/records.h"
+#include "gui/analysis/limit_table.h"
 #include "gui/app/limit_spin.h"
 #include "gui_support/gui_test.h"
 #include "platform/pumps.h"
@@ -166,6 +167,12 @@ TEST(SelfTest, RunTwiceStopsAfterTheDrawingUnderTest) {
         std::int32_t tested = 0;
         for (std::int32_t n : dialog.Counts().Hits[AnyPick][5]) tested += n;
         EXPECT_EQ(tested, 4);  // the click came during the fourth drawing's analysis
+        // The stop still copies the counts into the grid, every ordering and set.
+        const LimitTableModel& grid = dynamic_cast<LimitTable*>(d.FindWindow(SelfTest::GridId))->Model();
+        for (int o = 0; o < 3; ++o)
+            for (int set = 1; set < 16; ++set)
+                for (int hits = 0; hits <= 7; ++hits)
+                    ASSERT_EQ(grid.Cell(o, hits, set), dialog.Counts().Hits[o][set][hits]) << o << " " << set << " " << hits;
         EXPECT_EQ(static_cast<wxButton*>(d.FindWindow(SelfTest::RunId))->GetLabel(), "Run");
         EXPECT_EQ(TextOf(d, SelfTest::FirstResultId), "Bonus 1 (AF)");
         EXPECT_TRUE(d.FindWindow(SelfTest::WindowId)->IsEnabled());
