@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "core/ports/progress.h"
 
 namespace karvelon {

@@ -17,7 +17,7 @@
 #include "dialogs/dialog_25218.h"
 #include "gui/analysis/limit_table.h"
 #include "gui/analysis/tgraph.h"
-#include "gui/app/limit_spin.h"
+#include "gui/view/limit_spin.h"
 #include "gui/common/common_controls.h"
 #include "gui/common/gauge_bar.h"
 #include "gui/common/save_game_dlg.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/analysis/drawing_snapshot.h"
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "core/analysis/window_analysis.h"
 #include "core/database/game_state.h"
 #include "core/database/records.h"

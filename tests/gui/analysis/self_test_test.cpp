@@ -15,11 +15,11 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "core/database/game_state.h"
 #include "core/database/records.h"
 #include "gui/analysis/limit_table.h"
-#include "gui/app/limit_spin.h"
+#include "gui/view/limit_spin.h"
 #include "gui_support/gui_test.h"
 #include "platform/pumps.h"
 #include "support/record_lists.h"
