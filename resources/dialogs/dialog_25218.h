@@ -2,8 +2,8 @@
 // Dialog 25218: Self Test. The Confidence Index histogram with the method boxes and result lines
 // beside it, the results grid below, and at the bottom the row radios with their upper and lower
 // limit spins, the window size, the ordering, the two gauges and the buttons. No caption bar:
-// the dialog runs over the main frame's client area while the game view is hidden. The row radios
-// come one after another, so that they make one group; their limit spins follow.
+// the dialog runs over the main frame's client area while the game view is hidden. The radios do not
+// switch themselves: the dialog sets them.
 #include "platform/dialog_template.h"
 
 namespace karvelon::resources {
@@ -29,15 +29,15 @@ inline const platform::DialogTemplate kDialog25218 = [] {
         {21050, ControlKind::Text, "", 306, 101, 52, 8, ControlNoPrefix},
         {21002, ControlKind::Custom, "", 0, 113, 358, 91, ControlBorder, "LimitTable"},
         {21003, ControlKind::Custom, "Confidence Index View / Control Limits", 0, 207, 157, 11, ControlDisabled | ControlNoTabStop, "Label3D"},
-        {21015, ControlKind::RadioButton, "Pick &1", 1, 219, 33, 10, ControlGroup},
-        {21016, ControlKind::RadioButton, "Pick &2", 1, 229, 33, 10, 0},
-        {21017, ControlKind::RadioButton, "Pick &3", 1, 239, 33, 10, 0},
-        {21018, ControlKind::RadioButton, "Pick &4", 1, 249, 33, 10, 0},
-        {21019, ControlKind::RadioButton, "Pick &5", 78, 219, 39, 10, 0},
-        {21020, ControlKind::RadioButton, "Pick &6", 78, 229, 39, 10, 0},
-        {21021, ControlKind::RadioButton, "B&onus 1", 78, 239, 39, 10, 0},
-        {21022, ControlKind::RadioButton, "Bo&nus 2", 78, 249, 39, 10, 0},
-        {21013, ControlKind::RadioButton, "By &Pick", 200, 229, 41, 10},
+        {21015, ControlKind::ManualRadioButton, "Pick &1", 1, 219, 33, 10, ControlGroup},
+        {21016, ControlKind::ManualRadioButton, "Pick &2", 1, 229, 33, 10, 0},
+        {21017, ControlKind::ManualRadioButton, "Pick &3", 1, 239, 33, 10, 0},
+        {21018, ControlKind::ManualRadioButton, "Pick &4", 1, 249, 33, 10, 0},
+        {21019, ControlKind::ManualRadioButton, "Pick &5", 78, 219, 39, 10, 0},
+        {21020, ControlKind::ManualRadioButton, "Pick &6", 78, 229, 39, 10, 0},
+        {21021, ControlKind::ManualRadioButton, "B&onus 1", 78, 239, 39, 10, 0},
+        {21022, ControlKind::ManualRadioButton, "Bo&nus 2", 78, 249, 39, 10, 0},
+        {21013, ControlKind::ManualRadioButton, "By &Pick", 200, 229, 41, 10},
         {21023, ControlKind::Custom, "100", 35, 219, 19, 9, 0, "LimitSpin"},
         {21031, ControlKind::Custom, "0", 55, 219, 19, 9, 0, "LimitSpin"},
         {21024, ControlKind::Custom, "100", 35, 229, 19, 9, 0, "LimitSpin"},
@@ -56,13 +56,13 @@ inline const platform::DialogTemplate kDialog25218 = [] {
         {21038, ControlKind::Custom, "0", 137, 249, 19, 9, 0, "LimitSpin"},
         {-1, ControlKind::Shade, "", 157, 207, 1, 51, ControlVertical},
         {21004, ControlKind::Custom, "Data Size", 158, 207, 39, 11, ControlDisabled | ControlNoTabStop, "Label3D"},
-        {21009, ControlKind::RadioButton, "&Use All", 160, 219, 36, 10, ControlGroup},
-        {21010, ControlKind::RadioButton, "", 160, 229, 10, 10},
+        {21009, ControlKind::ManualRadioButton, "&Use All", 160, 219, 36, 10, ControlGroup},
+        {21010, ControlKind::ManualRadioButton, "", 160, 229, 10, 10},
         {21039, ControlKind::Custom, "", 170, 229, 25, 10, 0, "MhSpin"},
         {-1, ControlKind::Shade, "", 197, 207, 1, 51, ControlVertical},
         {21005, ControlKind::Custom, "Ordering", 198, 207, 44, 11, ControlDisabled | ControlNoTabStop, "Label3D"},
-        {21012, ControlKind::RadioButton, "Any &Data", 200, 219, 41, 10, ControlGroup},
-        {21014, ControlKind::RadioButton, "&Any Pick", 200, 239, 41, 10},
+        {21012, ControlKind::ManualRadioButton, "Any &Data", 200, 219, 41, 10, ControlGroup},
+        {21014, ControlKind::ManualRadioButton, "&Any Pick", 200, 239, 41, 10},
         {-1, ControlKind::Shade, "", 242, 207, 1, 51, ControlVertical},
         {-1, ControlKind::Shade, "", 244, 207, 114, 11},
         {21006, ControlKind::Custom, "", 245, 208, 111, 8, 0, "Gauge"},

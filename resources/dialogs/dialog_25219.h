@@ -2,6 +2,7 @@
 // Dialog 25219: Vector Analysis. The movement histogram on the left with the up and down shares
 // below it; the position radios, the criteria with the depth spin and the buttons on the right.
 // No caption bar: the dialog runs over the main frame's client area while the game view is hidden.
+// The position radios do not switch themselves: the dialog sets them.
 #include "platform/dialog_template.h"
 
 namespace karvelon::resources {
@@ -23,14 +24,14 @@ inline const platform::DialogTemplate kDialog25219 = [] {
         {21013, ControlKind::Text, "", 212, 209, 54, 8, ControlTextCentre | ControlNoPrefix},
         {-1, ControlKind::Shade, "", 268, 0, 2, 228, ControlVertical},
         {21004, ControlKind::Custom, "Analysis View", 272, 0, 86, 12, ControlDisabled | ControlNoTabStop, "Label3D"},
-        {21015, ControlKind::RadioButton, "Pick &1", 274, 16, 38, 11, ControlGroup},
-        {21016, ControlKind::RadioButton, "Pick &2", 274, 28, 38, 11},
-        {21017, ControlKind::RadioButton, "Pick &3", 274, 40, 38, 11},
-        {21018, ControlKind::RadioButton, "Pick &4", 274, 52, 38, 11},
-        {21019, ControlKind::RadioButton, "Pick &5", 313, 16, 44, 11},
-        {21020, ControlKind::RadioButton, "Pick &6", 313, 28, 44, 11},
-        {21021, ControlKind::RadioButton, "B&onus 1", 313, 40, 44, 11},
-        {21022, ControlKind::RadioButton, "Bo&nus 2", 313, 52, 44, 11},
+        {21015, ControlKind::ManualRadioButton, "Pick &1", 274, 16, 38, 11, ControlGroup},
+        {21016, ControlKind::ManualRadioButton, "Pick &2", 274, 28, 38, 11},
+        {21017, ControlKind::ManualRadioButton, "Pick &3", 274, 40, 38, 11},
+        {21018, ControlKind::ManualRadioButton, "Pick &4", 274, 52, 38, 11},
+        {21019, ControlKind::ManualRadioButton, "Pick &5", 313, 16, 44, 11},
+        {21020, ControlKind::ManualRadioButton, "Pick &6", 313, 28, 44, 11},
+        {21021, ControlKind::ManualRadioButton, "B&onus 1", 313, 40, 44, 11},
+        {21022, ControlKind::ManualRadioButton, "Bo&nus 2", 313, 52, 44, 11},
         {21005, ControlKind::Custom, "Methods And Depth", 272, 68, 86, 12, ControlDisabled | ControlNoTabStop, "Label3D"},
         {21001, ControlKind::CheckBox, "&Direction", 274, 84, 60, 11, ControlGroup},
         {21002, ControlKind::CheckBox, "D&istance", 274, 96, 60, 11},

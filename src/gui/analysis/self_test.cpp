@@ -85,6 +85,7 @@ SelfTest::SelfTest(wxWindow* parent, GameState& state, Pump& pump, std::function
     Bind(wxEVT_RADIOBUTTON, &SelfTest::CmPick, this, FirstRowId, FirstRowId + SelfTestRows - 1);
     for (int id : OrderingIds) Bind(wxEVT_RADIOBUTTON, &SelfTest::CmOrdering, this, id);
     Bind(wxEVT_CHECKBOX, &SelfTest::CmMethod, this, FirstMethodId, FirstMethodId + 3);
+    Bind(wxEVT_RADIOBUTTON, &SelfTest::CmWindow, this, UseAllId, FixedWindowId);
 }
 
 SelfTest::~SelfTest() = default;
@@ -279,6 +280,12 @@ void SelfTest::CmOrdering(wxCommandEvent& event) {
 }
 
 void SelfTest::CmMethod(wxCommandEvent&) { ShowResults(); }
+
+// The window radios only choose; their choice is read when a test starts.
+void SelfTest::CmWindow(wxCommandEvent& event) {
+    for (int id : {UseAllId, FixedWindowId})
+        if (auto* radio = Control<wxRadioButton>(id)) radio->SetValue(id == event.GetId());
+}
 
 void SelfTest::CmHelp(wxCommandEvent&) {
     if (showHelp_) showHelp_(HelpTopic);

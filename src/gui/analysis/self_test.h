@@ -66,6 +66,7 @@ private:
     void CmPick(wxCommandEvent& event);
     void CmOrdering(wxCommandEvent& event);
     void CmMethod(wxCommandEvent& event);
+    void CmWindow(wxCommandEvent& event);
     void CmHelp(wxCommandEvent& event);
     void RunTest();
     void CopyToGrid();

@@ -136,6 +136,17 @@ TEST(SelfTest, NoAndEscapeThenNoWriteNothing) {
         ModalScript script;
         script.Act([&](wxDialog& d) {
             EXPECT_EQ(static_cast<wxSpinCtrl*>(d.FindWindow(SelfTest::WindowId))->GetValue(), 20);
+            // One radio of each group is on: Pick 1, the fixed window and By Pick.
+            auto on = [&](int id) { return static_cast<wxRadioButton*>(d.FindWindow(id))->GetValue(); };
+            const int ids[] = {21015, 21016, 21021, 21009, 21010, 21012, 21013, 21014};
+            const bool expected[] = {true, false, false, false, true, false, true, false};
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(on(ids[i]), expected[i]) << ids[i];
+            testing::ClickOn(d.FindWindow(SelfTest::UseAllId));
+            testing::ClickOn(d.FindWindow(SelfTest::AnyPickId));
+            testing::ClickOn(d.FindWindow(SelfTest::FirstRowId + 7));
+            const bool clicked[] = {false, false, false, true, false, false, false, true};
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(on(ids[i]), clicked[i]) << ids[i];
+            EXPECT_TRUE(on(SelfTest::FirstRowId + 7));
             Spin(d, SelfTest::FirstUpperId + 6)->SetValue(33);
             testing::ClickOn(d.FindWindow(SelfTest::FirstMethodId + 3));
             if (escape) {
