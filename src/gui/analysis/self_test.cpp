@@ -1,6 +1,7 @@
 #include "gui/analysis/self_test.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

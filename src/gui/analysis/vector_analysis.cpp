@@ -1,5 +1,7 @@
 #include "gui/analysis/vector_analysis.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
