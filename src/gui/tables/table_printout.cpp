@@ -18,10 +18,14 @@ void CentredText(wxDC& dc, const wxString& text, int left, int right, int y) {
 }  // namespace
 
 TablePrintout::TablePrintout(const TableRows& table, std::int32_t screenFirstDrawing,
-                             const platform::PrintRange& range, std::string gameName,
-                             std::string title, int lastNumber, const std::tm& started)
-    : table_(table), screenFirst_(screenFirstDrawing), range_(range), gameName_(std::move(gameName)),
-      title_(std::move(title)), lastNumber_(lastNumber), started_(started) {}
+                             std::string gameName, std::string title, int lastNumber,
+                             const std::tm& started)
+    : table_(table), screenFirst_(screenFirstDrawing), gameName_(std::move(gameName)),
+      title_(std::move(title)), lastNumber_(lastNumber), started_(started) {
+    range_.maximum = range_.to = std::max(table.RowCount(), 1);
+}
+
+void TablePrintout::RangeChosen(const platform::PrintRange& range) { range_ = range; }
 
 int TablePrintout::Paginate(wxDC& dc, const wxSize& pageSize) {
     platform::FontRequest request;
