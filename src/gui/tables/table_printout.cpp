@@ -81,7 +81,11 @@ void TablePrintout::DrawBand(wxDC& dc, const platform::PrintBand& band) {
 
     int place = 0;
     for (std::int32_t t = page.FirstRow; t <= page.LastRow; ++t, ++place) {
-        const TablePrintRow texts = TablePrintRowTexts(table_, table_.Shown(t), l);
+        // A display order that does not cover the rows prints what it does cover.
+        if (static_cast<std::size_t>(t) >= table_.RowOrder.size()) break;
+        const std::int32_t index = table_.RowOrder[static_cast<std::size_t>(t)];
+        if (index < 0 || index >= table_.RowCount()) break;
+        const TablePrintRow texts = TablePrintRowTexts(table_, table_.Rows[static_cast<std::size_t>(index)], l);
         const int y = l.RowTop(place);
         CentredText(dc, texts.Key, 0, l.KeyWidth, y);
         for (int s = 0; s < 5; ++s) CentredText(dc, texts.Stats[s], l.StatLeft(s), l.StatLeft(s + 1), y);
