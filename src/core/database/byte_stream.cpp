@@ -13,11 +13,11 @@ bool FileStream::Open(const std::string& path, const char* mode) {
     return file_ != nullptr;
 }
 
-void FileStream::Close() {
-    if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+bool FileStream::Close() {
+    if (!file_) return true;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    return closed;
 }
 
 bool FileStream::Seek(std::int64_t offset) {

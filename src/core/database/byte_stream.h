@@ -32,7 +32,9 @@ public:
     FileStream& operator=(const FileStream&) = delete;
 
     bool Open(const std::string& path, const char* mode);
-    void Close();
+    // False when the buffered bytes could not be written as the file closed; true when none
+    // was open.
+    bool Close();
     bool IsOpen() const { return file_ != nullptr; }
     // Exchanges the open files of two streams, so a new file can take the place of the open
     // database and give it back when what was to be done with it fails.
