@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ struct AsciiCase {
     std::vector<std::string> records;  // the winning numbers afterwards, every editor cancelled
     std::vector<std::string> editor;   // what each editor run showed: date, then picks, then bonus
 };
+
+void PrintTo(const AsciiCase& c, std::ostream* os) { *os << c.name; }
 
 class AsciiReaderTest : public ImportExportTest, public ::testing::WithParamInterface<AsciiCase> {};
 
@@ -208,6 +211,8 @@ struct BinaryCase {
     std::vector<std::string> records;
     std::vector<std::string> messages;  // every editor cancelled
 };
+
+void PrintTo(const BinaryCase& c, std::ostream* os) { *os << c.name; }
 
 class BinaryReaderTest : public ImportExportTest, public ::testing::WithParamInterface<BinaryCase> {};
 
@@ -445,6 +450,8 @@ struct SelectionCase {
     std::size_t questions;
     std::size_t lines;  // std::string::npos: no file written
 };
+
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
 class ExportSelectionTest : public ExportTest, public ::testing::WithParamInterface<SelectionCase> {};
 
