@@ -149,7 +149,10 @@ private:
 }  // namespace
 
 void FindMissingDates(GameState& state, const Ports& ports) {
-    if (state.CurrentGame == nullptr || state.CurrentView == nullptr || state.HistoryHead == nullptr) return;
+    // With the plays shown, InsertRecord would put the drawings it takes back among the plays.
+    if (state.CurrentGame == nullptr || state.CurrentView == nullptr || state.HistoryHead == nullptr ||
+        !state.ShowingHistory)
+        return;
     MissingDateSearch search(state, ports);
     if (search.FirstPass() && search.SecondPass()) search.ShowSummary();
     else search.Finish();

@@ -25,7 +25,7 @@ inline constexpr const char* MissingDrawsSummaryFormat = "There were %d missing 
 // the list redrawn and the graph refreshed before the command ends, whichever way it ends.
 // Questions go through ports.prompter with an empty caption; records through ports.editor.
 // Needs state.CurrentGame with its table and state.CurrentView; nothing happens without
-// drawings.
+// drawings or while the plays are shown.
 void FindMissingDates(GameState& state, const Ports& ports);
 
 }  // namespace karvelon

@@ -201,10 +201,16 @@ TEST_F(MissingDatesTest, EnteredDrawingGoesBeforeItsSuccessorAndIsMatched) {
     EXPECT_GE(fakes.pump.uiOnly, 1);
 }
 
-TEST_F(MissingDatesTest, NothingHappensWithoutDrawings) {
+TEST_F(MissingDatesTest, NothingHappensWithoutDrawingsOrWhileThePlaysAreShown) {
     fakes.log.calls.clear();
     FindMissingDates(state, ports);
     EXPECT_TRUE(fakes.log.calls.empty());
+
+    Script({"", {{3, 2}, {3, 8}}, {AnswerYes}, {{"03/01/1997", {}}}, {}, {}, 0});
+    state.ShowingHistory = 0;
+    FindMissingDates(state, ports);
+    EXPECT_TRUE(fakes.log.calls.empty());
+    EXPECT_EQ(state.PlaysHead, nullptr);
 }
 
 }  // namespace
