@@ -12,7 +12,8 @@
 
 #include "core/database/calendar.h"
 #include "core/database/database_file.h"
-#include "core/database/game_io.h"
+#include "core/database/coding.h"
+#include "core/database/messages.h"
 #include "core/database/record_entry.h"
 #include "core/database/record_insertion.h"
 #include "core/database/records.h"
@@ -334,12 +335,14 @@ public:
     Step Next(Item& item) {
         const Step step = ReadRecord();
         if (step != Step::Item) return step;
-        const auto days = static_cast<std::int16_t>(bytes_[0] | (bytes_[1] << 8));
+        const auto days = static_cast<std::int16_t>(coding::GetFixed16(bytes_.data()));
         const std::int32_t n = DayNumber(12, 31, 1979) + days;
         item.month = DayNumberToMonth(n);
         item.day = DayNumberToDay(n);
         item.year = DayNumberToYear(n);
-        for (int p = 0; p < numbers_; ++p) item.numbers[static_cast<std::size_t>(p)] = bytes_[2 + 2 * static_cast<std::size_t>(p)];
+        // Only the low byte of a number word counts.
+        for (int p = 0; p < numbers_; ++p)
+            item.numbers[static_cast<std::size_t>(p)] = coding::GetFixed16(&bytes_[2 + 2 * static_cast<std::size_t>(p)]) & 0xFF;
         return Step::Item;
     }
 
@@ -470,10 +473,12 @@ void ImportData(GameState& state, const Ports& ports, FileFormat format) {
         Tell(ports, CouldNotOpenText);
         return;
     }
+    // The list is drawn once, for the whole import.
     RecordListPort& list = state.CurrentView->RecordList();
+    const bool drawing = list.IsDrawEnabled();
     list.DrawEnabled(false);
     entry.reader(state, ports, file, &list);
-    list.DrawEnabled(true);
+    list.DrawEnabled(drawing);
     list.DrawRows();
     file.Close();
     state.CurrentView->RefreshGraph();
@@ -510,7 +515,7 @@ void ExportData(GameState& state, const Ports& ports, FileFormat format) {
             if (answer == AnswerYes) {
                 first = NthRecord(first, range.first);
                 if (first == nullptr) {
-                    Tell(ports, "An internal error (#31) has occurred. Please report this to Corvath Works");
+                    Tell(ports, InternalErrorText(31));
                     return;
                 }
                 count = range.last - range.first + 1;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/database/calendar.h"
-#include "core/database/game_io.h"
+#include "core/database/messages.h"
 #include "core/database/record_entry.h"
 #include "core/database/record_insertion.h"
 #include "core/database/records.h"
