@@ -20,6 +20,13 @@ void FileStream::Close() {
     }
 }
 
+bool FileStream::CloseChecked() {
+    if (!file_) return false;
+    bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    return closed;
+}
+
 bool FileStream::Seek(std::int64_t offset) {
     return file_ && offset >= 0 && std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
 }

@@ -33,6 +33,9 @@ public:
 
     [[nodiscard]] bool Open(const std::string& path, const char* mode);
     void Close();
+    // Closes the file; false when what was still buffered could not be written or the close
+    // itself failed, so a file being made is known to be complete.
+    [[nodiscard]] bool CloseChecked();
     bool IsOpen() const { return file_ != nullptr; }
     // Exchanges the open files of two streams, so a new file can take the place of the open
     // database and give it back when what was to be done with it fails.
