@@ -12,6 +12,7 @@
 
 #include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include "core/database/calendar.h"
 #include "core/database/game_io.h"
@@ -24,6 +25,8 @@
 #include "gui/view/limit_spin.h"
 #include "gui/common/label_3d.h"
 #include "gui/common/verify_delete.h"
+#include "gui/game/game_dialog_windows.h"
+#include "gui/game/new_game.h"
 #include "gui_support/gui_test.h"
 #include "platform/resource_store.h"
 #include "support/fake_game_windows.h"
@@ -62,9 +65,9 @@ protected:
     KarvelonDataView* view = nullptr;
     OptionsList* game = nullptr;
 
-    void Start(wxSize frameSize, Prompter* prompter = nullptr) {
+    void Start(wxSize frameSize, Prompter* prompter = nullptr, GameDialogs* dialogs = nullptr) {
         Ports p = fakes.ports();
-        p.games = &games;
+        p.games = dialogs ? dialogs : &games;
         p.resources = &resources;
         if (prompter) p.prompter = prompter;
         app.StartUp(p, [this](wxWindow* client, GameState& state, const Ports& ports) {
@@ -477,6 +480,26 @@ TEST_F(GameViewTest, AModalDialogTakingTheFocusCommitsWithoutRefreshing) {
     EXPECT_EQ(limitInside, 95);
     EXPECT_EQ(highestInside, 100);  // the graph waited
     EXPECT_EQ(State().HistoryCount, 60);
+}
+
+TEST_F(GameViewTest, GameEditRenamesTheGraphAndKeepsTheLimitOfASpinThatHadTheFocus) {
+    gui::GameDialogWindows dialogs;
+    Start(wxSize(900, 650), nullptr, &dialogs);
+    OpenGame(6, 1);
+    FocusOn(view->UpperSpin(0));
+    for (int i = 0; i < 5; ++i) PressKey(WXK_DOWN);
+
+    ModalScript script;
+    script.Act([](wxDialog& d) {
+        dynamic_cast<wxTextCtrl*>(d.FindWindow(gui::NewGame::NameId))->ChangeValue("Renamed Lotto");
+        ClickOn(d.FindWindow(1));
+    }, ModalScript::Match::Template(gui::NewGame::TemplateId));
+    app.CmGameEdit();  // the spin commits as the dialog takes the focus
+    EXPECT_STREQ(game->Name, "Renamed Lotto");
+    EXPECT_EQ(game->UpperLimit[0], 95);
+    EXPECT_TRUE(game->IsHeaderChanged());
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: Renamed Lotto");
+    EXPECT_EQ(view->Graph()->DocName(), "Renamed Lotto");
 }
 
 TEST_F(GameViewTest, SwitchingListsKeepsEachListsSelectionAndTopRow) {
