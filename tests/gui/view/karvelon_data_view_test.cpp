@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include "core/database/calendar.h"
+#include "core/database/game_commands.h"
 #include "core/database/game_io.h"
 #include "core/database/game_state.h"
 #include "core/database/record_insertion.h"
@@ -24,6 +26,9 @@
 #include "gui/app/karvelon_app.h"
 #include "gui/view/limit_spin.h"
 #include "gui/common/label_3d.h"
+#include "gui/common/dialog_prompter.h"
+#include "gui/common/message_window.h"
+#include "gui/common/save_game_dlg.h"
 #include "gui/common/verify_delete.h"
 #include "gui/game/game_dialog_windows.h"
 #include "gui/game/new_game.h"
@@ -500,6 +505,45 @@ TEST_F(GameViewTest, GameEditRenamesTheGraphAndKeepsTheLimitOfASpinThatHadTheFoc
     EXPECT_TRUE(game->IsHeaderChanged());
     EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: Renamed Lotto");
     EXPECT_EQ(view->Graph()->DocName(), "Renamed Lotto");
+}
+
+TEST_F(GameViewTest, GameDeleteAsksOverTheViewAndSaysTheGameStaysInMemory) {
+    gui::DialogPrompter prompter(app.Owner());
+    Start(wxSize(900, 650), &prompter);
+    OpenGame(6, 1);
+    GameState& s = State();
+    auto* first = new OptionsList(nullptr, game);
+    std::strcpy(first->Name, "Pick 3");
+    first->Flags = PlayDaysMask, first->FirstNumber = 0, first->LastNumber = 9, first->Picks = 3, first->BonusPicks = 0;
+    first->Ranks = std::make_unique<RankTable>(3, 10);
+    s.GameList = first;
+    const std::string path = (std::filesystem::temp_directory_path() / "karvelon_delete_view_test.kvd").string();
+    ASSERT_TRUE(s.DatabaseFile.Open(path, "wb+"));
+    s.DatabasePath = path;
+    ASSERT_TRUE(WriteGameChanges(s, app.ports(), s.DatabaseFile));
+
+    std::vector<std::string> texts;
+    wxWindow* parent = nullptr;
+    ModalScript script;
+    auto look = [&](const char* name, int answer) {
+        return [&, name, answer](wxDialog& d) {
+            Settle();
+            if (!parent) parent = d.GetParent();
+            texts.push_back(d.GetTitle().utf8_string());
+            SaveScreenshot(&d, name);
+            d.EndModal(answer);
+        };
+    };
+    script.Act(look("game_delete_question", AnswerYes), ModalScript::Match::Template(gui::SaveGameDlg::TemplateId))
+        .Act(look("game_delete_rebuild_question", AnswerNo), ModalScript::Match::Template(gui::SaveGameDlg::TemplateId))
+        .Act(look("game_delete_done", 1), ModalScript::Match::Template(gui::MessageWindow::TemplateId));
+    app.CmGameDelete();
+    EXPECT_EQ(texts, (std::vector<std::string>{"Delete Game...", "Delete Game...", "Karvelon..."}));
+    EXPECT_EQ(parent, static_cast<wxWindow*>(view));
+    EXPECT_FALSE(s.DatabaseFile.IsOpen());
+    EXPECT_EQ(s.GameList, game);
+    EXPECT_EQ(s.CurrentView, static_cast<GameViewPort*>(view));
+    std::filesystem::remove(path);
 }
 
 TEST_F(GameViewTest, SwitchingListsKeepsEachListsSelectionAndTopRow) {
