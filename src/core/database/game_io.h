@@ -48,6 +48,8 @@ std::string WithDatabaseExtension(const std::string& path);
 // A damaged record is reported by its number and kept; a chain ends at -1, or at an offset
 // whose record cannot be read, lies outside the file or over what was read already.
 void LoadGame(GameState& state, const Ports& ports);
+// The same from the given database bytes (null: no file, as a never-saved game).
+void LoadGame(GameState& state, const Ports& ports, ByteStream* database);
 
 // The most records one chain of a file of fileSize bytes can hold; a chain that goes on past
 // it runs in a circle. The load and the rebuild end a chain there.

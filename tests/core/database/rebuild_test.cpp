@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -249,17 +252,54 @@ TEST(RebuildTest, FailuresLeaveTheDatabaseByteForByteAndNoCopy) {
     EXPECT_FALSE(ScratchLeft(dir));
 }
 
+// Keeps a file from being opened for writing while it lives: by its mode, or for the
+// superuser, whom modes do not bind, by the file system's immutable flag.
+class Unwritable {
+public:
+    explicit Unwritable(const std::string& path) : path_(path) {
+        if (geteuid() != 0) {
+            fs::permissions(path_, fs::perms::owner_read);
+            made_ = true;
+        } else {
+            made_ = SetImmutable(true);
+        }
+    }
+    ~Unwritable() {
+        if (geteuid() == 0 && made_) SetImmutable(false);
+        fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    bool Made() const { return made_; }
+
+private:
+    bool SetImmutable(bool on) {
+        const int fd = open(path_.c_str(), O_RDONLY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return done;
+    }
+    std::string path_;
+    bool made_ = false;
+};
+
 TEST(RebuildTest, AReadOnlyDatabaseGetsTheOpenMessage) {
-    if (geteuid() == 0) GTEST_SKIP() << "file modes do not bind the superuser";
     ScratchDirectory dir;
     const std::string path = dir.File("locked.kvd");
     SaveWithDeadRecords(path);
-    fs::permissions(path, fs::perms::owner_read);
+    const std::vector<unsigned char> before = ReadBytes(path);
     testing::FakePorts fakes;
-    EXPECT_FALSE(RebuildDatabase(path, fakes.ports()));
+    {
+        Unwritable locked(path);
+        if (!locked.Made()) GTEST_SKIP() << "no way to make the file unwritable here";
+        EXPECT_FALSE(RebuildDatabase(path, fakes.ports()));
+    }
     ASSERT_EQ(fakes.prompter.messages.size(), 1u);
     EXPECT_EQ(fakes.prompter.messages[0].text, CouldNotOpenText);
     EXPECT_FALSE(ScratchLeft(dir));
+    EXPECT_EQ(ReadBytes(path), before);
 }
 
 TEST(RebuildTest, AnExistingScratchNameIsNeverWrittenOver) {
