@@ -31,11 +31,12 @@ void Tell(const Ports& ports, const std::string& text) {
 }
 
 // Why a rebuild stopped; each has its one message.
-enum class Stop { WriteFailed, NoMemory, NoGame };
+enum class Stop { WriteFailed, ReadFailed, NoMemory, NoGame };
 
 const char* StopText(Stop stop) {
     switch (stop) {
         case Stop::WriteFailed: return RebuildWriteFailedText;
+        case Stop::ReadFailed: return RebuildReadFailedText;
         case Stop::NoMemory: return RebuildMemoryText;
         case Stop::NoGame: return RebuildNoGameText;
     }
@@ -200,8 +201,12 @@ std::optional<Stop> CopyGames(ByteStream& in, ByteStream& outStream, std::int64_
 
         std::unique_ptr<RankTable> table;
         try {
-            if (games[i].blockSound && in.Seek(games[i].at + HeaderSize)) table = std::make_unique<RankTable>(in);
-            if (!table || !table->HasCells()) {
+            if (games[i].blockSound) {
+                // Read once already: failing now is the disk's fault, not the file's.
+                if (!in.Seek(games[i].at + HeaderSize)) return Stop::ReadFailed;
+                table = std::make_unique<RankTable>(in);
+                if (!table->HasCells()) return Stop::ReadFailed;
+            } else {
                 // Its records are kept; the analysis is worked out anew when the game is shown.
                 table = std::make_unique<RankTable>(header.Rows(), header.Values());
                 table->NeedsRecalc = 1;

@@ -18,6 +18,8 @@ inline constexpr const char* ScratchCreateFailedText =
 inline constexpr const char* RebuildWriteFailedText =
     "Rebuild Error 02: Could not write the rebuilt database. Request canceled. The database has not been "
     "changed.";
+inline constexpr const char* RebuildReadFailedText =
+    "Rebuild Error 04: Could not read the database. Request canceled. The database has not been changed.";
 inline constexpr const char* RebuildNoGameText =
     "Rebuild Error 03: The first game header of the database cannot be read. Request canceled. The database "
     "has not been changed.";
