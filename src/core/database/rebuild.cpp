@@ -304,7 +304,7 @@ bool RebuildDatabase(const std::string& path, const Ports& ports, std::int32_t f
 
     // The copy replaces the database only once every byte of it is on the disk, with the
     // database's permissions.
-    if (!out.CloseChecked() && !stop) stop = Stop::WriteFailed;
+    if (!out.Close() && !stop) stop = Stop::WriteFailed;
     if (!stop) {
         std::error_code error;
         const fs::perms permissions = fs::status(path, error).permissions();
