@@ -1,6 +1,7 @@
 #include "core/database/game_io.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <iterator>
 #include <filesystem>
@@ -37,9 +38,13 @@ std::string SaveQuestionText(const std::string& reason) {
 }
 
 // The progress window of one load: opened by the first stage, re-captioned by the next, and
-// told a percentage only when it changes.
+// told a percentage only when it changes and the last one shown has been up for a moment.
+// Each one shown is a repaint the load waits for (a round trip to the display): a hundred per
+// list would cost a fast load more than its reading, while a slow one still moves smoothly.
 class LoadProgress {
 public:
+    static constexpr std::chrono::milliseconds ShowEvery{40};
+
     explicit LoadProgress(Progress* progress) : progress_(progress) {}
     ~LoadProgress() { Close(); }
     LoadProgress(const LoadProgress&) = delete;
@@ -55,16 +60,21 @@ public:
         }
         progress_->SetPercent(0);
         shown_ = 0;
+        shownAt_ = std::chrono::steady_clock::now();
     }
 
     // Records read so far of the count saved with the header; a count of 0, or a chain longer
     // than its count (a damaged file), must not divide by zero or run past 100.
     void Records(std::int32_t read, std::int32_t saved) {
+        if (!progress_ || !open_) return;
         int percent = saved > 0 ? static_cast<int>(std::min<std::int64_t>(100, std::int64_t{read} * 100 / saved)) : 0;
-        if (progress_ && open_ && percent != shown_) {
-            progress_->SetPercent(percent);
-            shown_ = percent;
-        }
+        if (percent == shown_) return;
+        // The clock is read only when the percentage moved: about a hundred times per list.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - shownAt_ < ShowEvery) return;
+        progress_->SetPercent(percent);
+        shown_ = percent;
+        shownAt_ = now;
     }
 
     void Close() {
@@ -76,6 +86,7 @@ private:
     Progress* progress_;
     bool open_ = false;
     int shown_ = -1;
+    std::chrono::steady_clock::time_point shownAt_{};
 };
 
 struct RecordChain {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <algorithm>
 #include <map>
 
@@ -373,6 +375,28 @@ TEST(LoadGameTest, GaugeStaysWithinItsRangeWhateverTheSavedCount) {
             }
         }
     }
+}
+
+TEST(LoadGameTest, AFastLoadRepaintsTheGaugeOnlyAFewTimes) {
+    // Each percentage shown is a repaint the load waits for; a list read in a blink must not
+    // wait for a hundred of them. Within the time the load took, at most one every 40 ms.
+    ScratchDirectory dir;
+    const std::string path = dir.File("many.kvd");
+    {
+        DatabaseBench bench;
+        AddGame(bench.state, "Daily 3");
+        for (int i = 0; i < 4000; ++i) AddRecord(bench.state, i % 2 == 0, 1, 2 + i % 20, 1996, {1, 2, 3});
+        bench.SaveAs(path);
+    }
+    DatabaseBench bench;
+    const auto start = std::chrono::steady_clock::now();
+    bench.Open(path);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(bench.state.HistoryCount + bench.state.PlaysCount, 4000);
+    const auto& percents = bench.fakes.progress.percents;
+    const auto allowed = 2 * (1 + took / std::chrono::milliseconds(40));
+    EXPECT_LE(static_cast<long long>(percents.size()), static_cast<long long>(allowed)) << percents.size();
+    EXPECT_EQ(bench.fakes.progress.captions.size(), 2u) << "both lists still named";
 }
 
 TEST(LoadGameTest, StagesRestoredViewStateAndMenuChecks) {
