@@ -10,6 +10,7 @@
 
 #include "core/app/command_ids.h"
 #include "core/database/game_io.h"
+#include "core/database/import_export.h"
 #include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "core/view/game_view_records.h"
@@ -18,6 +19,7 @@
 #include "dialogs/dialog_25205.h"
 #include "dialogs/dialog_25206.h"
 #include "gui/analysis/tgraph.h"
+#include "gui/app/record_list_printout.h"
 #include "gui/common/common_controls.h"
 #include "gui/common/label_3d.h"
 #include "gui/common/verify_delete.h"
@@ -36,6 +38,14 @@ const wxColour kHeadingBlue(0, 0, 255);
 const wxColour kViewGrey(192, 192, 192);
 
 wxColour ColourOf(GraphColour c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+FileFormat FileFormatOf(int format) {
+    switch (format) {
+    case FormatVarnhold: return FileFormat::Varnhold;
+    case FormatQuellstone: return FileFormat::Quellstone;
+    default: return FileFormat::Ascii;
+    }
+}
 
 const platform::DialogTemplate& RegisteredTemplate(int dialogId) {
     RegisterCommonControls();
@@ -333,8 +343,12 @@ void KarvelonDataView::RecalculateOrRunWheel() {
     // While the plays are shown the button runs the Number Wheel, which is not built yet.
 }
 
-void KarvelonDataView::ImportData(int /*format*/) {}  // the import is not built yet
-void KarvelonDataView::ExportData(int /*format*/) {}  // the export is not built yet
+void KarvelonDataView::ImportData(int format) {
+    karvelon::ImportData(state_, ports_, FileFormatOf(format));
+    recordList_->DrawFrame();
+}
+
+void KarvelonDataView::ExportData(int format) { karvelon::ExportData(state_, ports_, FileFormatOf(format)); }
 
 void KarvelonDataView::ToggleMethod(int method) {
     model_.ToggleMethod(method);
@@ -378,8 +392,12 @@ void KarvelonDataView::SwitchList() {
 }
 
 void KarvelonDataView::PrintGraph() { graph_->Print(); }
-void KarvelonDataView::PrintHistory(wxPrintDialogData& /*printData*/) {}  // list printing is not built yet
-void KarvelonDataView::PrintPlays(wxPrintDialogData& /*printData*/) {}
+void KarvelonDataView::PrintHistory(wxPrintDialogData& printData) {
+    PrintRecordList(this, printData, state_, state_.HistoryHead, state_.HistoryCount, "Print History...");
+}
+void KarvelonDataView::PrintPlays(wxPrintDialogData& printData) {
+    PrintRecordList(this, printData, state_, state_.PlaysHead, state_.PlaysCount, "Print Plays...");
+}
 
 // ---- Events ----------------------------------------------------------------------------------
 
