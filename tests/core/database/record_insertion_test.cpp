@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -370,6 +371,7 @@ TEST_F(InsertRecordTest, MergeLeavesTheListAsInsertingEachInTurn) {
                                1 + static_cast<int>(random() % 3), 1 + static_cast<int>(random() % 2)}});
 
         std::vector<std::int32_t> order[2], fromTail[2];
+        std::vector<std::array<std::int32_t, 4>> stored[2];  // position, file links, flags
         for (int merged = 0; merged < 2; ++merged) {
             FreeRecordLists(state);
             state.ShowingHistory = history ? 1 : 0;
@@ -379,6 +381,8 @@ TEST_F(InsertRecordTest, MergeLeavesTheListAsInsertingEachInTurn) {
                 node->Position = i;
                 InsertRecord(state, fakes.ports(), nullptr, node);
             }
+            // As loaded: nothing changed yet, so the changed bits show what the run touched.
+            for (PlayList* n = history ? state.HistoryHead : state.PlaysHead; n; n = n->Next) n->Flags = 0;
             state.AppendOnly = appendOnly;
             std::vector<PlayList*> run;
             for (int i = listLength; i < listLength + runLength; ++i) {
@@ -397,6 +401,7 @@ TEST_F(InsertRecordTest, MergeLeavesTheListAsInsertingEachInTurn) {
             std::int32_t fromEnd = listLength + runLength;
             for (PlayList* n : Forward(head)) {
                 order[merged].push_back(n->Position);
+                stored[merged].push_back({n->Position, n->PrevPosition, n->NextPosition, n->Flags});
                 --fromEnd;
                 if (!merged && n->Position >= listLength) fromTail[0].push_back(fromEnd);
             }
@@ -404,6 +409,7 @@ TEST_F(InsertRecordTest, MergeLeavesTheListAsInsertingEachInTurn) {
         std::sort(fromTail[0].begin(), fromTail[0].end());
         ASSERT_EQ(order[0], order[1]) << "round " << round;
         ASSERT_EQ(fromTail[0], fromTail[1]) << "round " << round;
+        ASSERT_EQ(stored[0], stored[1]) << "round " << round;
     }
 }
 
