@@ -391,6 +391,43 @@ TEST_F(GameViewTest, LimitSpinsChangeTheLimitsWhenTheyLoseTheFocus) {
     for (int x = 0; x < graph.XCount; ++x) EXPECT_NE(graph.Value(x, 7), 0) << x;  // 0 and 1 are below it
 }
 
+TEST_F(GameViewTest, DigitsTypedIntoASpinSetItsLimit) {
+    Start(wxSize(900, 650));
+    OpenGame(6, 1);
+    AddDrawings(30);
+    gui::LimitSpin* upper = view->UpperSpin(0);
+    FocusOn(upper);
+    PressKey('5');
+    PressKey('0');
+    EXPECT_EQ(upper->Value(), 50);
+    PressKey(WXK_TAB);
+    EXPECT_EQ(game->UpperLimit[0], 50);
+
+    // Out of range, or nothing left after Backspace: back to the stored limit.
+    FocusOn(upper);
+    PressKey('1');
+    PressKey('5');
+    PressKey('0');
+    PressKey(WXK_TAB);
+    EXPECT_EQ(upper->Value(), 50);
+    EXPECT_EQ(game->UpperLimit[0], 50);
+    FocusOn(upper);
+    PressKey('7');
+    PressKey(WXK_BACK);
+    PressKey(WXK_TAB);
+    EXPECT_EQ(game->UpperLimit[0], 50);
+
+    // Letters are not the spin's, and an arrow key takes the digits before it steps.
+    FocusOn(upper);
+    PressKey('a');
+    PressKey('2');
+    PressKey('0');
+    PressKey(WXK_UP);
+    EXPECT_EQ(upper->Value(), 21);
+    PressKey(WXK_TAB);
+    EXPECT_EQ(game->UpperLimit[0], 21);
+}
+
 TEST_F(GameViewTest, APendingSpinValueIsCommittedBeforeTheCloseQuestion) {
     Start(wxSize(900, 650));
     OpenGame(6, 1);
