@@ -24,6 +24,7 @@
 #include "gui/common/verify_delete.h"
 #include "gui/view/data_table.h"
 #include "gui/view/limit_spin.h"
+#include "platform/scroll_bars.h"
 
 namespace karvelon::gui {
 
@@ -365,6 +366,7 @@ void KarvelonDataView::ShowHistoryGraph() {
     graphScroll_->SetScrollbar(model_.Game().GraphStart - 1, 1, model_.HistoryScrollLast(), HistoryGraphDrawings);
     ShowGraphMode();
     RefreshGraph();
+    platform::RepaintThumbLater(graphScroll_);
 }
 
 void KarvelonDataView::ShowAnalysisGraph() {
@@ -424,6 +426,8 @@ void KarvelonDataView::OnGraphScroll(wxScrollEvent& event) {
     if (model_.Mode() != GraphMode::HistoricalData) return;
     if (graphScroll_->GetThumbPosition() + 1 == model_.Game().GraphStart) return;
     RefreshGraph();
+    // The graph was presented at once, before GTK placed the thumb that moved.
+    platform::RepaintThumbLater(graphScroll_);
 }
 
 // The view's own mnemonics come before the menu bar's while the view has the focus.

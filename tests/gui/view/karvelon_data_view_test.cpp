@@ -552,6 +552,31 @@ TEST_F(GameViewTest, SwitchingListsKeepsEachListsSelectionAndTopRow) {
     EXPECT_EQ(list->GetSelection().last, 15);
 }
 
+// Each list's thumb is drawn where that list is, at once after the switch.
+TEST_F(GameViewTest, TheListSwitchDrawsTheOtherListsThumb) {
+    Start(wxSize(900, 650));
+    OpenGame(6, 1);
+    AddDrawings(1500, false);
+    AddPlays(50);
+    gui::DataTable* list = view->RecordListControl();
+    wxScrollBar* bar = list->ScrollBar();
+    const int length = bar->GetSize().y;
+    FocusOn(list);
+    PressKey(WXK_END, wxMOD_CONTROL);
+    EXPECT_GE(DrawnThumb(bar, true).last, length - 6);
+
+    PressKey('v', wxMOD_ALT);  // the plays, near their first record
+    ASSERT_EQ(State().ShowingHistory, 0);
+    EXPECT_LT(bar->GetThumbPosition(), 30);
+    EXPECT_LT(DrawnThumb(bar, true).first, length / 8);
+    EXPECT_FALSE(SaveScreenshot(app.Frame(), "game_view_switched_thumb").empty());
+
+    PressKey('v', wxMOD_ALT);  // back to the drawings, still at their end
+    ASSERT_EQ(State().ShowingHistory, 1);
+    EXPECT_EQ(bar->GetThumbPosition(), 300);
+    EXPECT_GE(DrawnThumb(bar, true).last, length - 6);
+}
+
 TEST_F(GameViewTest, HistoryGraphScrollsThroughTheDrawings) {
     Start(wxSize(900, 650));
     OpenGame(6, 1);
@@ -583,6 +608,14 @@ TEST_F(GameViewTest, HistoryGraphScrollsThroughTheDrawings) {
     EXPECT_EQ(game->GraphStart, view->GraphScroll()->GetThumbPosition() + 1);
     EXPECT_EQ(GraphShown().XOrigin, game->GraphStart);
     EXPECT_EQ(GraphShown().Value(0, 1), NthRecord(State().HistoryHead, game->GraphStart)->Pick[0]);
+    EXPECT_LE(DrawnThumb(view->GraphScroll(), false).first, bar.width / 2);
+
+    // A click at the right end: the drawn thumb goes there with the drawings.
+    ClickAt(wxPoint(bar.GetRight() - 4, bar.y + bar.height / 2));
+    EXPECT_EQ(game->GraphStart, 61);
+    EXPECT_EQ(GraphShown().XOrigin, 61);
+    EXPECT_GE(DrawnThumb(view->GraphScroll(), false).last, bar.width - 6);
+    EXPECT_FALSE(SaveScreenshot(app.Frame(), "game_view_graph_thumb_at_end").empty());
 
     app.OnMenuCommand(26402);
     Settle();
