@@ -448,6 +448,17 @@ void KarvelonDataView::OnCharHook(wxKeyEvent& event) {
             }
             return;
         }
+        // " Pick &1" to " Pick &6", though the captions are shown without the ampersand. The
+        // bonus buttons get none: "B&onus 1" would take Alt+O from the Options menu.
+        const int pick = key - '1';
+        if (pick >= 0 && pick < model_.Game().Picks && pick < Options::Positions) {
+            Label3D* button = pickButtons_[static_cast<std::size_t>(pick)];
+            if (button && button->IsShownOnScreen()) {
+                button->SetFocus();  // as a click would
+                TogglePickOption(pick);
+                return;
+            }
+        }
     }
     event.Skip();
 }

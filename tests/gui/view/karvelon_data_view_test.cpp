@@ -650,6 +650,37 @@ TEST_F(GameViewTest, TheViewsMnemonicsComeBeforeTheMenuBars) {
     EXPECT_TRUE(view->HistoricalRadio()->GetValue());
 }
 
+// Alt+1 to Alt+6 are the pick buttons' mnemonics: each toggles its pick as the Options menu's
+// item does; a digit past the game's picks is left alone.
+TEST_F(GameViewTest, ThePickButtonsMnemonicsToggleTheirPicks) {
+    Start(wxSize(900, 650));
+    OpenGame(5, 2);
+    AddDrawings(30);
+    RankTable& ranks = *game->Ranks;
+    FocusOn(view->RecordListControl());
+
+    PressKey('2', wxMOD_ALT);
+    EXPECT_EQ(ranks.ViewMask, RankTable::AllViews ^ (16 << 1));
+    EXPECT_TRUE(view->PickButton(1)->Raised);
+    EXPECT_FALSE(MenuChecked(26366));
+    EXPECT_EQ(Highest(2), -1);
+    EXPECT_FALSE(SaveScreenshot(app.Frame(), "game_view_pick_2_hidden").empty());
+
+    PressKey('5', wxMOD_ALT);
+    EXPECT_EQ(ranks.ViewMask, RankTable::AllViews ^ (16 << 1) ^ (16 << 4));
+    EXPECT_TRUE(view->PickButton(4)->Raised);
+
+    PressKey('6', wxMOD_ALT);  // button 6 shows Bonus 1 in a five-pick game
+    EXPECT_EQ(ranks.ViewMask, RankTable::AllViews ^ (16 << 1) ^ (16 << 4));
+    EXPECT_FALSE(view->PickButton(5)->Raised);
+
+    PressKey('2', wxMOD_ALT);
+    EXPECT_EQ(ranks.ViewMask, RankTable::AllViews ^ (16 << 4));
+    EXPECT_FALSE(view->PickButton(1)->Raised);
+    EXPECT_TRUE(MenuChecked(26366));
+    EXPECT_GT(Highest(2), 0);
+}
+
 // ---- What the screen shows ---------------------------------------------------------------------
 
 class GameViewPictures : public GameViewTest, public ::testing::WithParamInterface<int> {};
