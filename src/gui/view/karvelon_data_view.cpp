@@ -9,6 +9,7 @@
 #include <wx/toplevel.h>
 
 #include "core/app/command_ids.h"
+#include "core/database/database_file.h"
 #include "core/database/game_io.h"
 #include "core/database/rank_table.h"
 #include "core/database/records.h"
@@ -126,6 +127,7 @@ KarvelonDataView::KarvelonDataView(wxWindow* parent, int dialogId, GameState& st
 
     // The graph starts as the Numerical Analysis graph of this game.
     graph_->SetDocName(model_.Game().Name);
+    graph_->FileFolder = [this] { return DatabaseFolder(state_); };
     GraphModel prepared;
     model_.PrepareAnalysisGraph(prepared);
     ShowOnGraph(*graph_, prepared);

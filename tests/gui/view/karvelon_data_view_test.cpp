@@ -650,6 +650,17 @@ TEST_F(GameViewTest, TheViewsMnemonicsComeBeforeTheMenuBars) {
     EXPECT_TRUE(view->HistoricalRadio()->GetValue());
 }
 
+// The graph's "Print to File" starts in the folder of the database open at the time.
+TEST_F(GameViewTest, TheGraphPrintsToFilesInTheDatabasesFolder) {
+    Start(wxSize(900, 650));
+    OpenGame(6, 1);
+    ASSERT_TRUE(view->Graph()->FileFolder);
+    State().DatabasePath = "/srv/lotto/weekly.kvd";
+    EXPECT_EQ(view->Graph()->FileFolder(), "/srv/lotto");
+    State().DatabasePath = "/home/ann/copy.kvd";  // after Save As
+    EXPECT_EQ(view->Graph()->FileFolder(), "/home/ann");
+}
+
 // Alt+1 to Alt+6 are the pick buttons' mnemonics: each toggles its pick as the Options menu's
 // item does; a digit past the game's picks is left alone.
 TEST_F(GameViewTest, ThePickButtonsMnemonicsToggleTheirPicks) {
