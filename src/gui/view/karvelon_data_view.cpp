@@ -11,6 +11,7 @@
 #include "core/app/command_ids.h"
 #include "core/database/database_file.h"
 #include "core/database/game_io.h"
+#include "core/database/import_export.h"
 #include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "core/view/game_view_records.h"
@@ -39,6 +40,14 @@ const wxColour kHeadingBlue(0, 0, 255);
 const wxColour kViewGrey(192, 192, 192);
 
 wxColour ColourOf(GraphColour c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+FileFormat FileFormatOf(int format) {
+    switch (format) {
+    case FormatVarnhold: return FileFormat::Varnhold;
+    case FormatQuellstone: return FileFormat::Quellstone;
+    default: return FileFormat::Ascii;
+    }
+}
 
 const platform::DialogTemplate& RegisteredTemplate(int dialogId) {
     RegisterCommonControls();
@@ -150,6 +159,8 @@ KarvelonDataView::KarvelonDataView(wxWindow* parent, int dialogId, GameState& st
 
     SetupWindow();
 }
+
+void KarvelonDataView::GameRenamed() { graph_->SetDocName(model_.Game().Name); }
 
 void KarvelonDataView::SetupWindow() {
     for (Label3D* heading : headers_) {
@@ -334,11 +345,21 @@ void KarvelonDataView::RecalculateOrRunWheel() {
         model_.Ranks().NeedsRecalc = 1;
         RefreshGraph();
     }
-    // While the plays are shown the button runs the Number Wheel, which is not built yet.
+    // While the plays are shown the button runs the Number Wheel: View/Number Wheel, by the
+    // road every command takes (the application owns the wheels' random generator).
+    if (state_.ShowingHistory == 0) {
+        wxCommandEvent run(wxEVT_MENU, commands::ViewNumberWheel);
+        run.SetEventObject(this);
+        if (wxWindow* top = wxGetTopLevelParent(this)) top->GetEventHandler()->ProcessEvent(run);
+    }
 }
 
-void KarvelonDataView::ImportData(int /*format*/) {}  // the import is not built yet
-void KarvelonDataView::ExportData(int /*format*/) {}  // the export is not built yet
+void KarvelonDataView::ImportData(int format) {
+    karvelon::ImportData(state_, ports_, FileFormatOf(format));
+    recordList_->DrawFrame();
+}
+
+void KarvelonDataView::ExportData(int format) { karvelon::ExportData(state_, ports_, FileFormatOf(format)); }
 
 void KarvelonDataView::ToggleMethod(int method) {
     model_.ToggleMethod(method);
