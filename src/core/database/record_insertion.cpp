@@ -139,12 +139,12 @@ bool PlayDateIndex::Fits(const GameState& state) const {
 void InsertRecord(GameState& state, const Ports& ports, RecordListPort* table, PlayList* node, bool toPlays,
                   const PlayDateIndex* playIndex, const KnownPlace* place) {
     if (node == nullptr || state.CurrentGame == nullptr) return;
-    const RecordPlacement placed = PlaceRecord(state, ports, node, toPlays, playIndex);
+    const RecordPlacement placed = PlaceRecord(state, ports, node, toPlays, playIndex, place);
     if (placed.redraw && table != nullptr) table->DrawRows();
 }
 
 RecordPlacement PlaceRecord(GameState& state, const Ports& ports, PlayList* node, bool toPlays,
-                            const PlayDateIndex* playIndex) {
+                            const PlayDateIndex* playIndex, const KnownPlace* place) {
     RecordPlacement placed;
     if (node == nullptr || state.CurrentGame == nullptr) return placed;
     const NumberPlaces places = PlacesOf(*state.CurrentGame);
@@ -165,9 +165,11 @@ RecordPlacement PlaceRecord(GameState& state, const Ports& ports, PlayList* node
         PlayList* after = place->after != nullptr ? place->after->Next : head;
         node->Link(place->after, after);
         if (place->after == nullptr) head = node;
+        placed.fromTail = -1;
         if (after == nullptr) {
             tail = node;
-            redraw = false;
+            placed.fromTail = 0;
+            placed.redraw = false;
         }
     } else {
         // From the latest record back: a record dated the same day with the same numbers

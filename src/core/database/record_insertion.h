@@ -79,9 +79,10 @@ struct RecordPlacement {
 };
 
 // InsertRecord without the redraw, telling where the node went, so the caller can keep its own
-// place of it and redraw when it wants to.
+// place of it and redraw when it wants to. With a known place the records after it are not
+// counted (fromTail is -1 unless it became the tail): that caller keeps its own index.
 RecordPlacement PlaceRecord(GameState& state, const Ports& ports, PlayList* node, bool toPlays = false,
-                            const PlayDateIndex* playIndex = nullptr);
+                            const PlayDateIndex* playIndex = nullptr, const KnownPlace* place = nullptr);
 
 // The first half of InsertRecord for a record that is to go into a list later (by MergeRecords):
 // its picks are sorted and, when it goes into the shown winning numbers while AppendOnly is
