@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct RowCase {
     double curFreq;
     std::string nextSlot = "";  // the following drawing's slot in the same row
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberRows : public ::testing::TestWithParam<RowCase> {};
 

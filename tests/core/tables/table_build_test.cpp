@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ struct AgingCase {
     std::vector<int> hits;
     double curAge, avgAge, medAge;
 };
+
+void PrintTo(const AgingCase& c, std::ostream* os) { *os << c.name; }
 
 class Aging : public ::testing::TestWithParam<AgingCase> {};
 
@@ -153,6 +156,8 @@ struct RangeCase {
     RankTable::Range stored;               // the game's HistorySelection
     TableRange expected;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 class Range : public ::testing::TestWithParam<RangeCase> {};
 
