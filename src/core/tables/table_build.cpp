@@ -98,27 +98,47 @@ void TableBuild::Hit(std::int64_t index, const TableBytes& key, std::int32_t dra
     if (index < 0 || index >= static_cast<std::int64_t>(rowOf_.size())) return;
     std::int32_t& place = rowOf_[static_cast<std::size_t>(index)];
     if (place < 0) {
-        rows_.emplace_back();
-        indexOf_.push_back(index);
-        rows_.back().Key = key;
-        place = static_cast<std::int32_t>(rows_.size() - 1);
+        keys_.push_back(key);
+        place = static_cast<std::int32_t>(keys_.size() - 1);
     }
-    rows_[static_cast<std::size_t>(place)].AddHit(drawing, marks, count, keySize_);
+    PendingHit hit{place, drawing, {-1, -1, -1, -1, -1, -1, -1, -1}, 0};
+    // more marks than any hit makes cannot fit a slot: the hit then counts with no marks
+    hit.count = static_cast<std::int8_t>(count <= 8 ? std::max(count, 0) : MaxKeySize + 1);
+    for (int m = 0; m < count && m < 8; ++m) hit.marks[m] = marks[m];
+    hits_.push_back(hit);
 }
 
 std::vector<TableRow> TableBuild::TakeRows() {
-    std::vector<std::int32_t> order(rows_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [this](std::int32_t a, std::int32_t b) {
-        return indexOf_[static_cast<std::size_t>(a)] < indexOf_[static_cast<std::size_t>(b)];
-    });
-    std::vector<TableRow> sorted;
-    sorted.reserve(rows_.size());
-    for (std::int32_t place : order) sorted.push_back(std::move(rows_[static_cast<std::size_t>(place)]));
-    rows_.clear();
-    indexOf_.clear();
+    // Group the hits by row, keeping their scan order (a counting sort), then make the rows in
+    // key order.
+    const std::size_t rowCount = keys_.size();
+    std::vector<std::int32_t> start(rowCount + 1, 0);
+    for (const PendingHit& hit : hits_) ++start[static_cast<std::size_t>(hit.row) + 1];
+    for (std::size_t r = 0; r < rowCount; ++r) start[r + 1] += start[r];
+    std::vector<std::int32_t> grouped(hits_.size());
+    {
+        std::vector<std::int32_t> next(start.begin(), start.end() - 1);
+        for (std::size_t h = 0; h < hits_.size(); ++h)
+            grouped[static_cast<std::size_t>(next[static_cast<std::size_t>(hits_[h].row)]++)] = static_cast<std::int32_t>(h);
+    }
+    std::vector<TableRow> rows;
+    rows.reserve(rowCount);
+    for (std::int32_t place : rowOf_) {
+        if (place < 0) continue;
+        const auto r = static_cast<std::size_t>(place);
+        rows.emplace_back();
+        TableRow& row = rows.back();
+        row.Key = keys_[r];
+        row.Hits.reserve(static_cast<std::size_t>(start[r + 1] - start[r]));
+        for (std::int32_t g = start[r]; g < start[r + 1]; ++g) {
+            const PendingHit& hit = hits_[static_cast<std::size_t>(grouped[static_cast<std::size_t>(g)])];
+            row.AddHit(hit.drawing, hit.marks, hit.count, keySize_);
+        }
+    }
+    hits_.clear();
+    keys_.clear();
     rowOf_.clear();
-    return sorted;
+    return rows;
 }
 
 TableRows BuildTable(const TableKind& kind, const Options& game, std::span<const Data* const> drawings,

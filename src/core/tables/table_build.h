@@ -59,14 +59,24 @@ public:
     std::vector<TableRow> TakeRows();
 
 private:
+    // A hit as the scan met it; rows are made from these once the scan is done, so the scan
+    // only appends (a table of many keys is hit all over, and rows made on the way would be
+    // touched at random).
+    struct PendingHit {
+        std::int32_t row;      // place in keys_
+        std::int32_t drawing;
+        std::int8_t marks[8];
+        std::int8_t count;
+    };
+
     const Options& game_;
     std::span<const Data* const> drawings_;
     int keySize_;
     Progress* progress_;
     int shownPercent_ = -1;
-    std::vector<std::int32_t> rowOf_;  // per key index: place in rows_, or -1
-    std::vector<TableRow> rows_;
-    std::vector<std::int64_t> indexOf_;  // per row: its key index
+    std::vector<std::int32_t> rowOf_;  // per key index: place in keys_, or -1 while not hit
+    std::vector<TableBytes> keys_;     // per row, in the order first hit
+    std::vector<PendingHit> hits_;
 };
 
 using TableBuilder = std::function<void(TableBuild&)>;
