@@ -1,0 +1,58 @@
+#include "gui/common/grid_paint.h"
+
+#include <algorithm>
+
+#include "platform/fonts.h"
+
+namespace karvelon::gui::grid {
+
+const wxColour kLightGrey(192, 192, 192);
+const wxColour kDarkGrey(127, 127, 127);
+const wxColour kWhite(255, 255, 255);
+const wxColour kBlack(0, 0, 0);
+
+void Fill(wxDC& dc, int x0, int y0, int x1, int y1, const wxColour& colour) {
+    if (x1 < x0 || y1 < y0) return;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawRectangle(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+}
+
+void DottedVertical(wxDC& dc, int x, int y0, int y1, const wxColour& colour) {
+    for (int y = y0; y <= y1; y += 2) Fill(dc, x, y, x, y, colour);
+}
+
+void DottedHorizontal(wxDC& dc, int x0, int x1, int y, const wxColour& colour) {
+    for (int x = x0; x <= x1; x += 2) Fill(dc, x, y, x, y, colour);
+}
+
+void DottedBox(wxDC& dc, int x0, int y0, int x1, int y1, const wxColour& colour) {
+    DottedHorizontal(dc, x0, x1, y0, colour);
+    DottedHorizontal(dc, x0, x1, y1, colour);
+    DottedVertical(dc, x0, y0, y1, colour);
+    DottedVertical(dc, x1, y0, y1, colour);
+}
+
+void Panel(wxDC& dc, int x0, int y0, int x1, int y1, bool sunken) {
+    const wxColour& light = sunken ? kDarkGrey : kWhite;
+    const wxColour& shadow = sunken ? kWhite : kDarkGrey;
+    Fill(dc, x0, y0, x1, y0, light);
+    Fill(dc, x0, y0, x0, y1, light);
+    Fill(dc, x0, y1, x1, y1, shadow);
+    Fill(dc, x1, y0, x1, y1, shadow);
+}
+
+void CentredText(wxDC& dc, const wxString& text, int left, int right, int y) {
+    const wxSize extent = dc.GetTextExtent(text);
+    dc.DrawText(text, left + (right - left - extent.x) / 2, y);
+}
+
+wxFont BoldArial(int pixelHeight) {
+    platform::FontRequest request;
+    request.face = "Arial";
+    request.weight = 700;
+    request.pixelHeight = std::max(1, pixelHeight);
+    return platform::MakeFont(request);
+}
+
+}  // namespace karvelon::gui::grid

@@ -1,0 +1,115 @@
+// Printing the table: the print dialog with its From and To in rows, then the pages, as one job,
+// under the printing status window.
+#include <ctime>
+#include <memory>
+#include <new>
+
+#include <wx/msgdlg.h>
+#include <wx/toplevel.h>
+
+#include "gui/common/core_text.h"
+#include "gui/common/printing_dialog.h"
+#include "gui/tables/common_table.h"
+#include "gui/tables/table_printout.h"
+#include "platform/pumps.h"
+
+namespace karvelon::gui {
+
+namespace {
+
+std::tm LocalTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+// Each printout starts from the default printer: neither the program's printer setup nor the
+// chart's choice.
+wxPrintDialogData FreshTableSettings(std::int32_t rows) {
+    wxPrintDialogData settings;
+    settings.EnableSelection(false);
+    settings.EnablePageNumbers(true);
+    settings.SetMinPage(1);
+    settings.SetMaxPage(rows);
+    settings.SetFromPage(1);
+    settings.SetToPage(rows);
+    settings.SetNoCopies(1);
+    return settings;
+}
+
+platform::PrintRange AllRows(std::int32_t rows) {
+    platform::PrintRange range;
+    range.minimum = 1;
+    range.maximum = rows;
+    range.from = 1;
+    range.to = rows;
+    return range;
+}
+
+// Clears the printing flag on every way out.
+class PrintingFlag {
+public:
+    explicit PrintingFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~PrintingFlag() { flag_ = false; }
+    PrintingFlag(const PrintingFlag&) = delete;
+    PrintingFlag& operator=(const PrintingFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+void CommonTable::Print(const TablePrintDocument& document) {
+    if (printing_) return;
+    if (!Ready() || RowCount() == 0) {
+        wxMessageBox("There is nothing to print.", "Tables", wxOK, this);
+        return;
+    }
+    PrintingFlag flag(printing_);
+    const std::string name = CoreText(document.GameName).utf8_string();
+    try {
+        wxPrintDialogData settings = FreshTableSettings(RowCount());
+        platform::PrintJob job(settings, name);
+        platform::EventPump pump;
+        platform::PrintRange range = AllRows(RowCount());
+        TablePrintout pages(*table_, model_.FirstDrawing, range, document.GameName, document.Title,
+                            document.LastNumber, LocalTimeNow());
+
+        // The status window comes up once the dialog has closed and printing begins, and says
+        // where the pages go: by then the settings hold the user's choice.
+        std::unique_ptr<PrintingDialog, void (*)(PrintingDialog*)> status(
+            nullptr, [](PrintingDialog* d) { d->Delete(); });
+        pages.onPage = [&](int number) {
+            if (!status) {
+                status.reset(new PrintingDialog(wxGetTopLevelParent(this), &pump));
+                status->Create();
+                status->SetDocument(name);
+                const std::string output = settings.GetPrintData().GetFilename().utf8_string();
+                status->SetDevice(job.PrinterName(), output.empty() ? job.PrinterName() : output);
+            }
+            status->SetPage(number);
+        };
+
+        const platform::PrintJob::Outcome outcome = job.Print(this, pages);
+        status.reset();
+        if (outcome == platform::PrintJob::Outcome::Failed)
+            wxMessageBox("Can not create printer context.", "Tables", wxOK, this);
+    } catch (const std::bad_alloc&) {
+        wxMessageBox("Not enough memory for printing.", "Tables", wxOK, this);
+    }
+}
+
+bool CommonTable::PrintToPdf(const std::string& path, const TablePrintDocument& document,
+                             const platform::PrintRange& range) {
+    if (!Ready() || RowCount() == 0) return false;
+    PrintingFlag flag(printing_);
+    wxPrintDialogData settings = FreshTableSettings(RowCount());
+    platform::PrintJob job(settings, CoreText(document.GameName).utf8_string());
+    TablePrintout pages(*table_, model_.FirstDrawing, range, document.GameName, document.Title,
+                        document.LastNumber, LocalTimeNow());
+    return job.PrintToPdf(path, pages);
+}
+
+}  // namespace karvelon::gui

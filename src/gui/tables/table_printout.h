@@ -1,0 +1,43 @@
+#pragma once
+// The pages of a table printout: laid out once the printer's device context exists (the font and
+// the column widths are the printer's), for the rows of the range that the print dialog chose.
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include <wx/font.h>
+
+#include "core/tables/table_print_layout.h"
+#include "core/tables/table_rows.h"
+#include "platform/print_job.h"
+
+namespace karvelon::gui {
+
+class TablePrintout final : public platform::PrintContent {
+public:
+    // range: rows in display order, read when the pages are laid out (the print dialog sets it
+    // before). screenFirstDrawing: the grid's first shown drawing. gameName: stored bytes.
+    TablePrintout(const TableRows& table, std::int32_t screenFirstDrawing,
+                  const platform::PrintRange& range, std::string gameName, std::string title,
+                  int lastNumber, const std::tm& started);
+
+    int Paginate(wxDC& dc, const wxSize& pageSize) override;
+    void PageStarting(int page) override;
+    void DrawBand(wxDC& dc, const platform::PrintBand& band) override;
+
+    const TablePrintLayout& Layout() const { return layout_; }
+    std::function<void(int page)> onPage;
+
+private:
+    const TableRows& table_;
+    std::int32_t screenFirst_;
+    const platform::PrintRange& range_;
+    std::string gameName_, title_;
+    int lastNumber_;
+    std::tm started_;
+    wxFont font_;
+    TablePrintLayout layout_;
+};
+
+}  // namespace karvelon::gui

@@ -1,0 +1,207 @@
+#include "gui/tables/common_table.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/uiaction.h>
+
+#include "gui_support/gui_test.h"
+#include "gui_support/modal_script.h"
+
+namespace karvelon::gui {
+namespace {
+
+using testing::PixelAt;
+
+const wxColour kLightGrey(192, 192, 192);
+
+std::string Shell(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return output;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) output.append(buffer.data(), n);
+    return output;
+}
+
+std::string PdfPath(const std::string& name) {
+    std::string path = testing::OutputPath(name);
+    return path.replace(path.size() - 4, 4, ".pdf");
+}
+
+TableBytes Bytes(std::initializer_list<int> values) {
+    TableBytes bytes = NoTableBytes();
+    int i = 0;
+    for (int v : values) bytes[static_cast<std::size_t>(i++)] = static_cast<std::int8_t>(v);
+    return bytes;
+}
+
+// A pairs table of `rows` rows over `drawings` drawings: row i is the pair (i + 1, i + 21), hit
+// in drawings i and i + 7 (marks 1 and 2, and 3), shown in reverse key order.
+TableRows Pairs(int rows, int drawings) {
+    TableRows t;
+    t.KeySize = 2;
+    t.DrawCount = drawings;
+    for (int i = 0; i < rows; ++i) {
+        TableRow row;
+        row.Key = Bytes({i + 1, i + 21});
+        row.CurAge = 2.5;
+        row.AvgAge = 7;
+        row.MedAge = 0.05;
+        row.CurFreq = 2;
+        row.AvgFreq = 2;
+        if (i < drawings) row.Hits.push_back({i, Bytes({1, 2})});
+        if (i + 7 < drawings) row.Hits.push_back({i + 7, Bytes({3})});
+        t.Rows.push_back(row);
+        t.RowOrder.insert(t.RowOrder.begin(), i);
+    }
+    return t;
+}
+
+// A frame holding the grid at the table dialog's size (355 x 222 dialog units).
+class CommonTableTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 533;
+    static constexpr int kHeight = 361;
+
+    wxFrame* frame = nullptr;
+    CommonTable* grid = nullptr;
+    TableRows table;
+
+    void TearDown() override {
+        if (frame != nullptr) frame->Destroy();
+        testing::Settle();
+    }
+
+    void Show(int rows, int drawings) {
+        table = Pairs(rows, drawings);
+        frame = new wxFrame(nullptr, wxID_ANY, "Table");
+        auto* panel = new wxPanel(frame);
+        panel->SetBackgroundColour(kLightGrey);
+        grid = new CommonTable(panel, CommonTable::ControlId, wxPoint(10, 10), wxSize(kWidth, kHeight));
+        grid->SetTable(&table);
+        testing::ShowForTest(frame, wxSize(kWidth + 40, kHeight + 40));
+        grid->DrawFrame();
+        testing::FocusOn(grid);
+    }
+
+    // Pixels darker than the faces inside a cell of data row `row` (its text), clear of the edges.
+    int Ink(int row, int left, int right) const {
+        const wxImage image = grid->Kept().ConvertToImage();
+        const TableGridGeometry g = grid->Geometry();
+        int ink = 0;
+        for (int y = g.DataRowTop(row) + 2; y < g.DataRowBottom(row) - 2; ++y)
+            for (int x = left + 3; x < right - 3; ++x)
+                if (image.GetRed(x, y) < 100) ++ink;
+        return ink;
+    }
+};
+
+TEST_F(CommonTableTest, KeysMoveThroughRowsAndDrawings) {
+    Show(40, 40);
+    EXPECT_EQ(grid->Model().FirstDrawing, 30);  // the newest ten drawings
+    EXPECT_EQ(grid->HorizontalBar()->GetRange(), 31);
+    EXPECT_EQ(grid->VerticalBar()->GetRange(), 26);
+    EXPECT_FALSE(testing::SaveScreenshot(frame, "tables/common_table").empty());
+
+    testing::PressKey(WXK_RIGHT);
+    EXPECT_EQ(grid->Model().FirstDrawing, 30) << "Right at N - 10 does nothing";
+    for (int i = 0; i < 25; ++i) testing::PressKey(WXK_LEFT);
+    EXPECT_EQ(grid->Model().FirstDrawing, 5);
+    testing::PressKey(WXK_LEFT);
+    EXPECT_EQ(grid->Model().FirstDrawing, 4);
+    EXPECT_EQ(grid->HorizontalBar()->GetThumbPosition(), 4);
+    testing::PressKey(WXK_LEFT, wxMOD_CONTROL);
+    EXPECT_EQ(grid->Model().FirstDrawing, 0);
+
+    testing::PressKey(WXK_DOWN);
+    testing::PressKey(WXK_PAGEDOWN);
+    EXPECT_EQ(grid->Model().TopRow, 16);
+    EXPECT_EQ(grid->VerticalBar()->GetThumbPosition(), 16);
+    testing::PressKey(WXK_END, wxMOD_CONTROL);
+    EXPECT_EQ(grid->Model().TopRow, 25);
+    EXPECT_FALSE(testing::SaveScreenshot(frame, "tables/common_table_end").empty());
+    testing::PressKey(WXK_HOME, wxMOD_CONTROL);
+    EXPECT_EQ(grid->Model().TopRow, 0);
+}
+
+TEST_F(CommonTableTest, FiveDrawingsAndFourteenRowsDoNotScroll) {
+    Show(14, 5);
+    const TableGridGeometry g = grid->Geometry();
+    for (int key : {WXK_HOME, WXK_END, WXK_LEFT, WXK_RIGHT, WXK_DOWN, WXK_PAGEDOWN}) {
+        testing::PressKey(key);
+        EXPECT_EQ(grid->Model().FirstDrawing, 0) << key;
+        EXPECT_EQ(grid->Model().TopRow, 0) << key;
+    }
+    // The drawing columns past the fifth drawing have no cells.
+    for (int row = 0; row < 14; ++row)
+        for (int k = 5; k < 10; ++k) EXPECT_EQ(Ink(row, g.ColumnLeft(6 + k), g.ColumnRight(6 + k)), 0) << row << " " << k;
+    EXPECT_GT(Ink(13, 0, g.KeyRight()), 0) << "the last row shows its key";
+    EXPECT_EQ(Ink(14, 0, g.KeyRight()), 0) << "the row below the table stays empty";
+    EXPECT_GT(Ink(13, g.ColumnLeft(6), g.ColumnRight(6)), 0) << "pair 1-21 was hit in drawing 1";
+}
+
+TEST_F(CommonTableTest, ThumbDraggedToTheEndShowsTheLastRow) {
+    Show(200, 40);
+    wxScrollBar* bar = grid->VerticalBar();
+    const wxRect rect(bar->GetScreenPosition(), bar->GetSize());
+    wxUIActionSimulator input;
+    input.MouseMove(wxPoint(rect.x + rect.width / 2, rect.y + 6));
+    testing::Settle();
+    input.MouseDown();
+    testing::Settle();
+    for (int y = rect.y + 20; y <= rect.GetBottom() + 40; y += 20) {
+        input.MouseMove(wxPoint(rect.x + rect.width / 2, y));
+        testing::Settle();
+    }
+    input.MouseUp();
+    testing::Settle();
+    EXPECT_EQ(grid->Model().TopRow, 185);
+    EXPECT_FALSE(testing::SaveScreenshot(frame, "tables/common_table_thumb_end").empty());
+    const TableGridGeometry g = grid->Geometry();
+    EXPECT_GT(Ink(14, 0, g.KeyRight()), 0) << "the last row (pair 1-21) is shown";
+}
+
+TEST_F(CommonTableTest, PrintsTheChosenRowsIntoAPdf) {
+    Show(40, 40);
+    const std::string pdf = PdfPath("tables/common_table_rows_3_7");
+    std::remove(pdf.c_str());
+    platform::PrintRange range;
+    range.minimum = 1;
+    range.maximum = 40;
+    range.from = 3;
+    range.to = 7;
+    ASSERT_TRUE(grid->PrintToPdf(pdf, {"Lotto \xE9t\xE9", "Pairs", 49}, range));
+    const std::string text = Shell("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(text.find("Lotto \xC3\xA9t\xC3\xA9 (Pairs Table) - Page 1 - "), std::string::npos) << text;
+    EXPECT_NE(text.find("Aging Data"), std::string::npos);
+    EXPECT_NE(text.find("History"), std::string::npos);
+    EXPECT_NE(text.find("40"), std::string::npos) << "the last drawing shown on the screen";
+    // Display places 3 to 7 are the pairs 38-58 down to 34-54 (reverse key order).
+    for (int key = 34; key <= 38; ++key)
+        EXPECT_NE(text.find(std::to_string(key) + "-" + std::to_string(key + 20)), std::string::npos) << key;
+    EXPECT_EQ(text.find("39-59"), std::string::npos);
+    EXPECT_EQ(text.find("33-53"), std::string::npos);
+    // A key with its statistics: 2.5 prints as 3 and 0.05 as 0.
+    EXPECT_TRUE(std::regex_search(text, std::regex("36-56 +3 +7 +0 +2 +2 "))) << text;
+}
+
+TEST_F(CommonTableTest, NothingToPrint) {
+    Show(0, 40);
+    testing::ModalScript script;
+    script.Answer(wxID_OK, testing::ModalScript::Match::MessageBox());
+    grid->Print({"Lotto", "Pairs", 49});
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_EQ(script.seen()[0].message, "There is nothing to print.");
+    EXPECT_EQ(script.seen()[0].title, "Tables");
+}
+
+}  // namespace
+}  // namespace karvelon::gui
