@@ -39,6 +39,7 @@ void BuildHistoryTable(TableBuild& build) {
 void BuildAssociateTable(TableBuild& build) {
     const Options& game = build.Game();
     const std::int32_t n = build.DrawCount();
+    if (n == 0) return;
     const int values = game.Values();
     int newest[8];
     const int positions = DrawingNumbers(*build.Drawings()[static_cast<std::size_t>(n - 1)], game, newest);

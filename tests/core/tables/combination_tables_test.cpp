@@ -96,6 +96,14 @@ TEST(Triads, EqualNumbersNeverReachANeighbouringRow) {
     EXPECT_DOUBLE_EQ(RowWithKey(table, "3-7-10")->CurFreq, 2);
 }
 
+TEST(Pairs, ThreeAlikeInARepeatGameCountTwiceWithTheFirstMarks) {
+    const TableDrawings drawings(Pick3, {{4, 4, 4}, {1, 2, 3}});
+    const TableRows table = BuildOver(PairsTableKind(), Pick3, drawings);
+    EXPECT_EQ(SlotOf(table, "4-4", 0), "12");
+    EXPECT_EQ(SlotOf(table, "4-4", 1), "");
+    EXPECT_DOUBLE_EQ(RowWithKey(table, "4-4")->CurFreq, 2);
+}
+
 TEST(Sums, KeysRunFromTheLowestToTheHighestSum) {
     EXPECT_EQ(SumsOf(Lotto649).lo, 21);
     EXPECT_EQ(SumsOf(Lotto649).hi, 279);

@@ -189,6 +189,9 @@ TEST(RunTable, OutOfMemoryOpensAnEmptyTableAfterTheMessage) {
     ModalScript script;
     script.Act([&](wxDialog& d) {
         rows = dynamic_cast<TableDialog&>(d).Table().RowCount();
+        // Print reaches the grid, which has nothing to print
+        script.Answer(wxID_OK, ModalScript::Match::MessageBox());
+        testing::ClickOn(d.FindWindow(TableDialog::PrintId));
         testing::PressKey(WXK_ESCAPE);
     }, Table);
     RunTable(f.frame, f.view, f.state, f.fakes.ports(), failing);
@@ -196,6 +199,9 @@ TEST(RunTable, OutOfMemoryOpensAnEmptyTableAfterTheMessage) {
     ASSERT_EQ(f.fakes.prompter.boxes.size(), 1u);
     EXPECT_EQ(f.fakes.prompter.boxes[0].text, "Not enough memory for analysis.");
     EXPECT_TRUE(f.view->IsShown());
+    bool nothingToPrint = false;
+    for (const auto& seen : script.seen()) nothingToPrint |= seen.message == "There is nothing to print.";
+    EXPECT_TRUE(nothingToPrint);
 }
 
 
