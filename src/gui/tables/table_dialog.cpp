@@ -102,7 +102,7 @@ void TableDialog::EvSortClick(wxCommandEvent&) {
 
 void TableDialog::EvPrintClick(wxCommandEvent&) {
     if (busy_ || stop_) return;
-    if (CommonTable* grid = Grid()) grid->Print(TablePrintDocument{gameName_, caption_, lastNumber_});
+    if (CommonTable* grid = Grid()) grid->Print(PrintDocument());
 }
 
 void TableDialog::EvCloseClick(wxCommandEvent&) {

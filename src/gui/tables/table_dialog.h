@@ -8,6 +8,7 @@
 
 #include "core/ports/ports.h"
 #include "core/tables/table_build.h"
+#include "gui/tables/common_table.h"
 #include "platform/template_dialog.h"
 
 class wxWindow;
@@ -17,8 +18,6 @@ struct GameState;
 }
 
 namespace karvelon::gui {
-
-class CommonTable;
 
 class TableDialog : public platform::TemplateDialog {
 public:
@@ -46,6 +45,8 @@ public:
     const TableRows& Table() const { return table_; }
     CommonTable* Grid() const;
     SortOrder ChosenOrder() const { return order_; }
+    // What Print hands the grid: the game's name, the table's caption and the game's last number.
+    TablePrintDocument PrintDocument() const { return {gameName_, caption_, lastNumber_}; }
 
 private:
     SortStatistic ChosenStatistic() const;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +26,15 @@ namespace karvelon::gui {
 namespace {
 
 using testing::ModalScript;
+
+std::string Shell(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return output;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) output.append(buffer, n);
+    return output;
+}
 
 const ModalScript::Match Table = ModalScript::Match::Template(TableDialog::TemplateId);
 
@@ -151,6 +162,7 @@ TEST(RunTable, NumberHistoryOpensWithTheViewHiddenAndShowsItAgain) {
     bool hiddenMeanwhile = false;
     std::string title;
     std::int32_t rows = 0;
+    std::string printed;
     ModalScript script;
     script.Act([&](wxDialog& d) {
         hiddenMeanwhile = !f.view->IsShown();
@@ -160,6 +172,10 @@ TEST(RunTable, NumberHistoryOpensWithTheViewHiddenAndShowsItAgain) {
         rows = dialog->Table().RowCount();
         EXPECT_EQ(dialog->Grid()->Table(), &dialog->Table());
         testing::SaveScreenshot(&d, "table_dialog_number_history");
+        std::string pdf = testing::OutputPath("table_dialog_number_history");
+        pdf.replace(pdf.size() - 4, 4, ".pdf");
+        ASSERT_TRUE(dialog->Grid()->PrintToPdf(pdf, dialog->PrintDocument(), platform::PrintRange{1, 9, 1, 3}));
+        printed = Shell("pdftotext -layout '" + pdf + "' -");
         testing::ClickOn(d.FindWindow(TableDialog::HelpId));
         testing::PressKey(WXK_ESCAPE);
     }, Table);
@@ -168,6 +184,7 @@ TEST(RunTable, NumberHistoryOpensWithTheViewHiddenAndShowsItAgain) {
     EXPECT_TRUE(f.view->IsShown());
     EXPECT_EQ(title, "Number History");
     EXPECT_EQ(rows, 9);
+    EXPECT_NE(printed.find("Pick Three (Number History Table) - Page 1"), std::string::npos) << printed;
     EXPECT_EQ(f.topics, std::vector<int>{1130});
     EXPECT_EQ(f.state.HistoryCount, 14);
     EXPECT_FALSE(f.fakes.progress.open);
