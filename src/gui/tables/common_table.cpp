@@ -120,7 +120,7 @@ void CommonTable::DrawFrameInto(wxDC& dc, const TableGridGeometry& g) {
     for (int row = -1; row < kTableGridRows; ++row) {
         const int top = row < 0 ? second : g.DataRowTop(row);
         const int low = top + g.RowHeight;
-        if (row >= -1) DottedHorizontal(dc, 0, right, top, kDarkGrey);
+        DottedHorizontal(dc, 0, right, top, kDarkGrey);
         for (int column = 0; column <= 15; ++column) {
             const int left = ColumnLeftOf(g, column);
             if (column > 0) DottedVertical(dc, left, top, low - 1, kDarkGrey);

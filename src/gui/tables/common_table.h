@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include <wx/cmndata.h>
 #include <wx/scrolbar.h>
 
 #include "core/tables/table_grid_model.h"
@@ -46,7 +47,11 @@ public:
 
     // Prints the table: the print dialog (From and To are rows in display order), then the pages,
     // under the printing status window. Messages in a message box captioned "Tables".
+    // Each printout starts from fresh print settings (the default printer).
     void Print(const TablePrintDocument& document);
+    // The same from the given settings (a test points them at a file printer); the page range
+    // is set here.
+    void Print(const TablePrintDocument& document, wxPrintDialogData settings);
     // Prints rows range.from to range.to into a PDF file without a dialog; false when there was
     // nothing to print or the file could not be written.
     bool PrintToPdf(const std::string& path, const TablePrintDocument& document,

@@ -24,10 +24,8 @@ std::tm LocalTimeNow() {
     return local;
 }
 
-// Each printout starts from the default printer: neither the program's printer setup nor the
-// chart's choice.
-wxPrintDialogData FreshTableSettings(std::int32_t rows) {
-    wxPrintDialogData settings;
+// The rows as the print dialog's page range.
+void SetRowRange(wxPrintDialogData& settings, std::int32_t rows) {
     settings.EnableSelection(false);
     settings.EnablePageNumbers(true);
     settings.SetMinPage(1);
@@ -35,7 +33,6 @@ wxPrintDialogData FreshTableSettings(std::int32_t rows) {
     settings.SetFromPage(1);
     settings.SetToPage(rows);
     settings.SetNoCopies(1);
-    return settings;
 }
 
 platform::PrintRange AllRows(std::int32_t rows) {
@@ -61,7 +58,10 @@ private:
 
 }  // namespace
 
-void CommonTable::Print(const TablePrintDocument& document) {
+// Neither the program's printer setup nor the chart's choice: the default printer.
+void CommonTable::Print(const TablePrintDocument& document) { Print(document, wxPrintDialogData()); }
+
+void CommonTable::Print(const TablePrintDocument& document, wxPrintDialogData settings) {
     if (printing_) return;
     if (!Ready() || RowCount() == 0) {
         wxMessageBox("There is nothing to print.", "Tables", wxOK, this);
@@ -70,7 +70,7 @@ void CommonTable::Print(const TablePrintDocument& document) {
     PrintingFlag flag(printing_);
     const std::string name = CoreText(document.GameName).utf8_string();
     try {
-        wxPrintDialogData settings = FreshTableSettings(RowCount());
+        SetRowRange(settings, RowCount());
         platform::PrintJob job(settings, name);
         platform::EventPump pump;
         platform::PrintRange range = AllRows(RowCount());
@@ -105,7 +105,8 @@ bool CommonTable::PrintToPdf(const std::string& path, const TablePrintDocument& 
                              const platform::PrintRange& range) {
     if (!Ready() || RowCount() == 0) return false;
     PrintingFlag flag(printing_);
-    wxPrintDialogData settings = FreshTableSettings(RowCount());
+    wxPrintDialogData settings;
+    SetRowRange(settings, RowCount());
     platform::PrintJob job(settings, CoreText(document.GameName).utf8_string());
     TablePrintout pages(*table_, model_.FirstDrawing, range, document.GameName, document.Title,
                         document.LastNumber, LocalTimeNow());
