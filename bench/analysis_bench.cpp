@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "core/ports/ports.h"
 

@@ -1,8 +1,10 @@
-# Runs the include check before the core library is compiled, so a toolkit include in core breaks the build.
+# Runs the include check before the core library is compiled, so a toolkit, gui/ or platform/
+# include in core, or a gui/ include in platform, breaks the build.
 function(karvelon_guard_core target core_dir)
   add_custom_target(${target}_include_check
-    COMMAND ${CMAKE_COMMAND} -DCORE_DIR=${core_dir} -P ${CMAKE_SOURCE_DIR}/cmake/CheckCoreIncludes.cmake
-    COMMENT "Checking that the core includes neither wxWidgets nor SDL"
+    COMMAND ${CMAKE_COMMAND} -DCORE_DIR=${core_dir} -DPLATFORM_DIR=${CMAKE_SOURCE_DIR}/src/platform
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckCoreIncludes.cmake
+    COMMENT "Checking the layers' includes: core none of wx, SDL, gui/, platform/; platform no gui/"
     VERBATIM)
   add_dependencies(${target} ${target}_include_check)
 endfunction()

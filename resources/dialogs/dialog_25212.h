@@ -5,6 +5,11 @@
 
 namespace karvelon::resources {
 
+// The control ids of dialog 25212, named for its table and its window class.
+namespace dialog25212 {
+inline constexpr int Gauge = 21001;
+}  // namespace dialog25212
+
 inline const platform::DialogTemplate kDialog25212 = [] {
     using namespace platform;
     DialogTemplate t;
@@ -16,7 +21,7 @@ inline const platform::DialogTemplate kDialog25212 = [] {
         {-1, ControlKind::Text, "0%", 8, 3, 20, 8},
         {-1, ControlKind::Text, "50%", 85, 3, 20, 8, ControlTextCentre},
         {-1, ControlKind::Text, "100%", 160, 3, 20, 8, ControlTextRight},
-        {21001, ControlKind::Custom, "", 8, 16, 172, 11, ControlHidden, "Gauge"},
+        {dialog25212::Gauge, ControlKind::Custom, "", 8, 16, 172, 11, ControlHidden, "Gauge"},
     };
     for (int x = 8; x <= 178; x += 17)
         t.controls.push_back({-1, ControlKind::Shade, "", x, 15, 2, 14, ControlVertical | ControlRaised});

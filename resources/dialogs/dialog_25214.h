@@ -5,6 +5,12 @@
 
 namespace karvelon::resources {
 
+// The control ids of dialog 25214, named for its table and its window class.
+namespace dialog25214 {
+inline constexpr int List = 21001;
+inline constexpr int Help = 998;
+}  // namespace dialog25214
+
 inline const platform::DialogTemplate kDialog25214 = [] {
     using namespace platform;
     DialogTemplate t;
@@ -14,11 +20,11 @@ inline const platform::DialogTemplate kDialog25214 = [] {
     t.style = DialogCaption | DialogModalFrame | DialogSystemMenu;
     t.x = 20, t.y = 20, t.cx = 180, t.cy = 130;
     t.controls = {
-        {21001, ControlKind::ListBox, "", 8, 8, 164, 88},
+        {dialog25214::List, ControlKind::ListBox, "", 8, 8, 164, 88},
         {-1, ControlKind::Shade, "", 0, 102, 180, 2},
         {1, ControlKind::Button, "OK", 12, 108, 44, 16, ControlDefault},
         {2, ControlKind::Button, "Cancel", 68, 108, 44, 16},
-        {998, ControlKind::Button, "&Help", 124, 108, 44, 16},
+        {dialog25214::Help, ControlKind::Button, "&Help", 124, 108, 44, 16},
     };
     return t;
 }();

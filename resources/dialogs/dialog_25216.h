@@ -4,6 +4,13 @@
 
 namespace karvelon::resources {
 
+// The control ids of dialog 25216, named for its table and its window class.
+namespace dialog25216 {
+inline constexpr int Start = 21001;
+inline constexpr int End = 21002;
+inline constexpr int Help = 998;
+}  // namespace dialog25216
+
 inline const platform::DialogTemplate kDialog25216 = [] {
     using namespace platform;
     DialogTemplate t;
@@ -17,13 +24,13 @@ inline const platform::DialogTemplate kDialog25216 = [] {
          "on the buttons to the far left of the table.",
          8, 6, 164, 32, ControlTextCentre},
         {-1, ControlKind::Text, "&Start", 34, 46, 30, 8},
-        {21001, ControlKind::Edit, "", 66, 44, 56, 12},
+        {dialog25216::Start, ControlKind::Edit, "", 66, 44, 56, 12},
         {-1, ControlKind::Text, "&End", 34, 64, 30, 8},
-        {21002, ControlKind::Edit, "", 66, 62, 56, 12},
+        {dialog25216::End, ControlKind::Edit, "", 66, 62, 56, 12},
         {-1, ControlKind::Shade, "", 0, 80, 180, 2},
         {1, ControlKind::Button, "OK", 16, 86, 37, 20, ControlDefault},
         {2, ControlKind::Button, "Cancel", 71, 86, 37, 20},
-        {998, ControlKind::Button, "&Help", 126, 86, 37, 20},
+        {dialog25216::Help, ControlKind::Button, "&Help", 126, 86, 37, 20},
     };
     return t;
 }();

@@ -41,7 +41,25 @@ std::vector<wxRect> Bands(const wxSize& page, int strips) {
     return bands;
 }
 
+// A range as the dialog may hand it: inside minimum..maximum, To not below From.
+void KeepInside(PrintRange& range) {
+    range.maximum = std::max(range.minimum, range.maximum);
+    range.from = std::clamp(range.from, range.minimum, range.maximum);
+    range.to = std::clamp(range.to, range.from, range.maximum);
+}
+
+// A page range of GTK's, 0-based (GtkPageRange).
+struct GtkRangeView {
+    int start;
+    int end;
+};
+
 // The wx printout over the caller's content: pages 1 to P once Paginate has told P.
+//
+// With a range in the caller's units the dialog's From and To are units, not pages, yet GTK
+// draws only the page indices of its own range (From - 1 .. To - 1) below the page count.
+// Such a printout draws its laid-out pages in turn, one per page GTK draws, and sets GTK's page
+// count so that GTK draws exactly as many pages as were laid out.
 class ContentPrintout final : public wxPrintout {
 public:
     ContentPrintout(const std::string& title, PrintContent& content, int bands)
@@ -53,10 +71,19 @@ public:
         page_ = PrintableSize(dc);
         pages_ = std::max(0, content_.Paginate(dc, page_));
         prepared_ = true;
+        if (onPaginated) onPaginated();
     }
 
-    // Before the layout the page count is unknown: 0 lets wx print whatever follows.
+    // Before the layout the page count is unknown: 0 lets wx print whatever follows. With a
+    // range, the dialog offers it; once laid out, wx is to cut nothing off GTK's range.
     void GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) override {
+        if (range_) {
+            *minPage = prepared_ ? 1 : range_->minimum;
+            *maxPage = prepared_ ? kUnlimitedPages : range_->maximum;
+            *fromPage = prepared_ ? 1 : (range_->choosable ? range_->from : range_->minimum);
+            *toPage = prepared_ ? kUnlimitedPages : (range_->choosable ? range_->to : range_->maximum);
+            return;
+        }
         const int last = prepared_ ? std::max(pages_, 1) : 0;
         *minPage = 1;
         *maxPage = last;
@@ -64,9 +91,13 @@ public:
         *toPage = last;
     }
 
-    bool HasPage(int page) override { return page >= 1 && page <= pages_; }
+    bool HasPage(int page) override {
+        if (range_) return drawn_ < pages_;
+        return page >= 1 && page <= pages_;
+    }
 
     bool OnPrintPage(int page) override {
+        if (range_) page = ++drawn_;
         wxDC& dc = *GetDC();
         content_.PageStarting(page);
         const int margin = MarginPixels(dc);
@@ -83,15 +114,103 @@ public:
 
     int PageCount() const { return std::max(pages_, 1); }
 
+    // Prints in the caller's units: range is offered in the dialog and receives the choice.
+    void UseRange(PrintRange& range) { range_ = &range; }
+    // GTK's choice (all pages, or its 0-based ranges), told once printing begins.
+    void SetGtkPages(bool all, std::vector<GtkRangeView> ranges) {
+        allPages_ = all;
+        gtkRanges_ = std::move(ranges);
+    }
+    // GTK's page count that makes GTK draw PageCount() pages of its ranges (fewer when the
+    // ranges hold fewer pages).
+    int GtkPageCount() const {
+        const int wanted = PageCount();
+        if (allPages_ || gtkRanges_.empty()) return wanted;
+        int last = 0;
+        for (const GtkRangeView& r : gtkRanges_) last = std::max(last, r.end + 1);
+        int drawn = 0;
+        for (int index = 0; index < last; ++index) {
+            const bool inRange = std::any_of(gtkRanges_.begin(), gtkRanges_.end(),
+                                             [index](const GtkRangeView& r) { return index >= r.start && index <= r.end; });
+            if (inRange && ++drawn == wanted) return index + 1;
+        }
+        return std::max(last, 1);
+    }
+
     // Told once the device context exists, before the layout.
     std::function<void()> onBegin;
+    // Told once the layout is done.
+    std::function<void()> onPaginated;
 
 private:
+    static constexpr int kUnlimitedPages = 1 << 20;
+
     PrintContent& content_;
     int bands_;
     wxSize page_;
     int pages_ = 0;
     bool prepared_ = false;
+    PrintRange* range_ = nullptr;
+    int drawn_ = 0;
+    bool allPages_ = true;
+    std::vector<GtkRangeView> gtkRanges_;
+};
+
+// The GTK calls that read the print operation's page choice and set its page count while it
+// runs (taken from the GTK that wxGTK has loaded, as for the PDF export below).
+class GtkPageChoice {
+public:
+    GtkPageChoice() {
+        Bind(printPages_, "gtk_print_settings_get_print_pages");
+        Bind(pageRanges_, "gtk_print_settings_get_page_ranges");
+        Bind(free_, "g_free");
+        Bind(connect_, "g_signal_connect_data");
+        Bind(setPageCount_, "gtk_print_operation_set_n_pages");
+    }
+
+    bool Ready() const { return ready_; }
+
+    // Whether settings print all pages (or the current one), and else their ranges.
+    bool AllPages(GtkPrintSettings* settings, std::vector<GtkRangeView>& ranges) const {
+        ranges.clear();
+        if (!ready_ || !settings || printPages_(settings) != kPrintPagesRanges) return true;
+        int count = 0;
+        GtkRangeView* found = pageRanges_(settings, &count);
+        for (int i = 0; i < count; ++i) ranges.push_back(found[i]);
+        free_(found);
+        return ranges.empty();
+    }
+
+    // Sets the operation's page count to the printout's when GTK asks for the pagination,
+    // after wx has set its own. This object outlives the operation.
+    void FixPageCount(GtkPrintOperation* operation, ContentPrintout& printout) {
+        if (!ready_ || !operation) return;
+        printout_ = &printout;
+        connect_(operation, "paginate", reinterpret_cast<void (*)()>(&Paginate), this, nullptr, 0);
+    }
+
+private:
+    static constexpr int kPrintPagesRanges = 2;  // GTK_PRINT_PAGES_RANGES
+
+    static int Paginate(GtkPrintOperation* operation, void*, void* self) {
+        const auto& gtk = *static_cast<GtkPageChoice*>(self);
+        gtk.setPageCount_(operation, gtk.printout_->GtkPageCount());
+        return 1;  // done
+    }
+
+    template <typename Function>
+    void Bind(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+        ready_ = ready_ && function != nullptr;
+    }
+
+    bool ready_ = true;
+    int (*printPages_)(GtkPrintSettings*) = nullptr;
+    GtkRangeView* (*pageRanges_)(GtkPrintSettings*, int*) = nullptr;
+    void (*free_)(void*) = nullptr;
+    unsigned long (*connect_)(void*, const char*, void (*)(), void*, void*, int) = nullptr;
+    void (*setPageCount_)(GtkPrintOperation*, int) = nullptr;
+    ContentPrintout* printout_ = nullptr;
 };
 
 // Notes whether a dialog really ran: wx tells the hooks that a modal dialog has ended only when
@@ -293,6 +412,41 @@ PrintJob::Outcome PrintJob::Print(wxWindow* parent, PrintContent& content) {
     return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? Outcome::Cancelled : Outcome::Failed;
 }
 
+PrintJob::Outcome PrintJob::Print(wxWindow* parent, PrintContent& content, PrintRange& range) {
+    range.maximum = std::max(range.minimum, range.maximum);
+    wxPrintDialogData data(settings_);
+    data.EnablePageNumbers(range.choosable);
+    data.EnableSelection(false);
+    data.SetSelection(false);
+    FreshPrinter printer(&data);
+    ContentPrintout printout(documentName_, content, bands_);
+    printout.UseRange(range);
+    GtkPageChoice gtk;
+    printout.onBegin = [&] {
+        settings_.SetPrintData(ChosenPrintData(printer));
+        auto* native = static_cast<wxGtkPrintNativeData*>(printer.GetPrintDialogData().GetPrintData().GetNativeData());
+        std::vector<GtkRangeView> ranges;
+        const bool all = gtk.AllPages(native ? native->GetPrintConfig() : nullptr, ranges);
+        printout.SetGtkPages(all, ranges);
+        if (!range.choosable || all) {
+            range.from = range.minimum;
+            range.to = range.maximum;
+        } else {
+            // GTK's ranges are 0-based: From 5 is start 4.
+            range.from = ranges.front().start + 1;
+            range.to = ranges.front().end + 1;
+        }
+        KeepInside(range);
+        content.RangeChosen(range);
+    };
+    printout.onPaginated = [&] {
+        auto* native = static_cast<wxGtkPrintNativeData*>(printer.GetPrintDialogData().GetPrintData().GetNativeData());
+        gtk.FixPageCount(native ? native->GetPrintJob() : nullptr, printout);
+    };
+    if (printer.Print(parent, &printout, true)) return Outcome::Printed;
+    return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? Outcome::Cancelled : Outcome::Failed;
+}
+
 std::string PrintJob::PrinterName() const { return settings_.GetPrintData().GetPrinterName().utf8_string(); }
 
 bool PrintJob::PrintOnPrinter(wxWindow* parent, PrintContent& content) {
@@ -305,6 +459,18 @@ bool PrintJob::PrintOnPrinter(wxWindow* parent, PrintContent& content) {
 
 bool PrintJob::PrintToPdf(const std::string& path, PrintContent& content) {
     ContentPrintout printout(documentName_, content, bands_);
+    return GtkPdfExport().Run(path, settings_.GetPrintData(), printout);
+}
+
+bool PrintJob::PrintToPdf(const std::string& path, PrintContent& content, const PrintRange& range) {
+    PrintRange chosen = range;
+    if (!chosen.choosable) {
+        chosen.from = chosen.minimum;
+        chosen.to = chosen.maximum;
+    }
+    KeepInside(chosen);
+    ContentPrintout printout(documentName_, content, bands_);
+    printout.onBegin = [&] { content.RangeChosen(chosen); };
     return GtkPdfExport().Run(path, settings_.GetPrintData(), printout);
 }
 

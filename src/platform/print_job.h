@@ -2,7 +2,8 @@
 // Printing. The caller lays its document out into pages once the printer's device context
 // exists, then draws page n when asked, band by band (one band covering the page unless strips
 // are asked for). The print dialog's From and To fields carry the caller's own units (records,
-// rows, lines), not pages: the whole laid-out document is printed.
+// rows, lines), not pages: the caller lays out the chosen units and the whole laid-out document
+// is printed.
 //
 // Output goes to the printer chosen in the dialog, or into a PDF file without any printer or
 // dialog (GTK's export action: the same cairo drawing the printer gets). Tests use the file.
@@ -44,6 +45,8 @@ public:
     // number of pages (0: an empty document, which prints one blank page). Called once, with
     // the printer's device context, before anything is drawn.
     virtual int Paginate(wxDC& dc, const wxSize& pageSize) = 0;
+    // Told the range to print, in the caller's units, before Paginate (a print with a range).
+    virtual void RangeChosen(const PrintRange& range) { (void)range; }
     // Told before page n is drawn (a status window shows it).
     virtual void PageStarting(int page) { (void)page; }
     // Draws one band of a page; what falls outside band.area is clipped away, so drawing the
@@ -66,25 +69,35 @@ public:
     // settings hold the dialog's choice, so PageStarting may already show the printer; a job the
     // user cancels in the dialog leaves them as they were. A test's scripted answer to the dialog
     // stands for the whole job: OK then prints nothing and gives Printed.
-    Outcome Print(wxWindow* parent, PrintContent& content);
+    [[nodiscard]] Outcome Print(wxWindow* parent, PrintContent& content);
+
+    // As Print, with range (the caller's units) in the dialog's From and To fields. Once printing
+    // begins, before the content paginates, range holds the choice: inside minimum..maximum, a To
+    // below the From raised to it, minimum..maximum for all pages or when not choosable; the
+    // content is told it (RangeChosen) as well. Every laid-out page then prints, whatever page
+    // range GTK holds, as long as the document has no more pages than the range has units.
+    [[nodiscard]] Outcome Print(wxWindow* parent, PrintContent& content, PrintRange& range);
 
     // Runs the print dialog modally over parent with range in its From and To fields. OK gives
     // true and the chosen range, kept inside minimum..maximum (the whole of it when the user
     // chose all pages or the range is not choosable); Cancel gives false.
     // On GTK this dialog is a print operation of its own that prints nothing: when the user chose
     // "Print to File" GTK reports it cancelled, and a separate PrintOnPrinter afterwards does not
-    // reach the file. Callers that need no range of their own use Print.
-    bool ChooseRange(wxWindow* parent, PrintRange& range);
+    // reach the file. Callers use Print with a range instead.
+    [[nodiscard]] bool ChooseRange(wxWindow* parent, PrintRange& range);
 
     // The name of the chosen printer.
     std::string PrinterName() const;
 
     // Prints the document on the chosen printer. False when it failed or was cancelled.
-    bool PrintOnPrinter(wxWindow* parent, PrintContent& content);
+    [[nodiscard]] bool PrintOnPrinter(wxWindow* parent, PrintContent& content);
 
     // Prints the document into a PDF file at path, with no printer and no dialog, on the paper
     // of the settings. False when the file could not be written.
-    bool PrintToPdf(const std::string& path, PrintContent& content);
+    [[nodiscard]] bool PrintToPdf(const std::string& path, PrintContent& content);
+    // As PrintToPdf, the content told range (kept inside minimum..maximum as Print keeps it)
+    // before it paginates.
+    [[nodiscard]] bool PrintToPdf(const std::string& path, PrintContent& content, const PrintRange& range);
 
 private:
     wxPrintDialogData& settings_;

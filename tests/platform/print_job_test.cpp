@@ -1,9 +1,11 @@
 // The print job, printed into PDF files and read back with poppler's tools (pdfinfo, pdftotext,
 // pdftoppm). The native printer is never reached.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <dlfcn.h>
@@ -381,6 +383,107 @@ TEST(PrintJob, RealPrintDialogPrintsToTheChosenFile) {
     EXPECT_EQ(watched.started, std::vector<int>{1});
     EXPECT_EQ(printerWhenStarting, "Print to File");
     EXPECT_EQ(job.PrinterName(), "Print to File");
+}
+
+// Numbered lines, a given number to a page; it lays out the lines of the range it holds.
+class LinesDocument final : public PrintContent {
+public:
+    LinesDocument(const PrintRange& range, int perPage) : range_(range), perPage_(perPage) {}
+
+    int Paginate(wxDC&, const wxSize&) override {
+        laidOut = {range_.from, range_.to};
+        const int lines = range_.to - range_.from + 1;
+        return (lines + perPage_ - 1) / perPage_;
+    }
+    void RangeChosen(const PrintRange& range) override { told = {range.from, range.to}; }
+    void DrawBand(wxDC& dc, const PrintBand& band) override {
+        dc.SetFont(DeviceFont(dc, wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE), 10));
+        dc.SetTextForeground(*wxBLACK);
+        const int first = range_.from + (band.page - 1) * perPage_;
+        for (int line = first; line <= std::min(range_.to, first + perPage_ - 1); ++line)
+            dc.DrawText(wxString::Format("line %03d", line), 0, (line - first) * dc.GetCharHeight());
+    }
+
+    std::pair<int, int> laidOut{0, 0};
+    std::pair<int, int> told{0, 0};
+
+private:
+    const PrintRange& range_;
+    int perPage_;
+};
+
+// The numbered lines in a PDF, in order.
+std::vector<int> LinesIn(const std::string& pdf) {
+    std::vector<int> lines;
+    const std::string text = Shell("pdftotext '" + pdf + "' -");
+    for (auto at = text.find("line "); at != std::string::npos; at = text.find("line ", at + 1))
+        lines.push_back(std::stoi(text.substr(at + 5, 3)));
+    return lines;
+}
+
+std::vector<int> Numbers(int from, int to) {
+    std::vector<int> numbers;
+    for (int n = from; n <= to; ++n) numbers.push_back(n);
+    return numbers;
+}
+
+// Print in GTK's real dialog with its file printer and From/To in lines: exactly those lines are
+// in the file, on as many pages as they fill, however far GTK's page range points past them.
+TEST(PrintJob, RealPrintDialogPrintsTheChosenRangeToTheFile) {
+    ASSERT_TRUE(GtkDialogCalls().Ready());
+    const struct {
+        const char* what;
+        PrintRange offered;
+        int from, to, pages;
+    } cases[] = {
+        {"three lines far down the list", {1, 100, 45, 47, true}, 45, 47, 1},
+        {"lines over three pages", {1, 100, 10, 95, true}, 10, 95, 3},
+        {"a To below the From is raised to it", {1, 100, 50, 20, true}, 50, 50, 1},
+        {"no choice prints every line", {1, 60, 5, 6, false}, 1, 60, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxPrintDialogData settings = FreshSettings();
+        const std::string pdf = PdfPath("print_dialog_range");
+        std::remove(pdf.c_str());
+        PrintToFileSettings(settings.GetPrintData(), pdf);
+        PrintJob job(settings, "Karvelon test");
+        PrintRange range = c.offered;
+        LinesDocument document(range, 40);
+
+        DialogPresser press(-5, "print_dialog_range");  // GTK_RESPONSE_OK: Print
+        EXPECT_EQ(job.Print(nullptr, document, range), PrintJob::Outcome::Printed);
+        EXPECT_TRUE(press.pressed);
+        EXPECT_EQ(range.from, c.from);
+        EXPECT_EQ(range.to, c.to);
+        EXPECT_EQ(document.laidOut, std::make_pair(c.from, c.to));
+        EXPECT_EQ(document.told, std::make_pair(c.from, c.to));
+        EXPECT_EQ(PageCount(pdf), c.pages);
+        EXPECT_EQ(LinesIn(pdf), Numbers(c.from, c.to));
+    }
+}
+
+TEST(PrintJob, PdfWithARangeIsToldTheRangeKeptInside) {
+    wxPrintDialogData settings = FreshSettings();
+    PrintJob job(settings, "Karvelon test");
+    const std::string pdf = PdfPath("pdf_range");
+    const PrintRange range{1, 30, 25, 90, true};
+    PrintRange laidOut = range;
+    LinesDocument document(laidOut, 40);
+    struct Keep final : PrintContent {
+        Keep(LinesDocument& inner, PrintRange& into) : inner_(inner), into_(into) {}
+        void RangeChosen(const PrintRange& range) override {
+            into_ = range;
+            inner_.RangeChosen(range);
+        }
+        int Paginate(wxDC& dc, const wxSize& size) override { return inner_.Paginate(dc, size); }
+        void DrawBand(wxDC& dc, const PrintBand& band) override { inner_.DrawBand(dc, band); }
+        LinesDocument& inner_;
+        PrintRange& into_;
+    } keep(document, laidOut);
+    ASSERT_TRUE(job.PrintToPdf(pdf, keep, range));
+    EXPECT_EQ(document.told, std::make_pair(25, 30));
+    EXPECT_EQ(LinesIn(pdf), Numbers(25, 30));
 }
 
 TEST(PrintJob, RealPrintDialogCancelledPrintsNothing) {

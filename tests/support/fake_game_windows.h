@@ -25,6 +25,7 @@ public:
 
     void DrawRows() override;
     void DrawEnabled(bool enabled) override;
+    bool IsDrawEnabled() const override { return drawing; }
     int TopRow() const override { return topRow; }
     void SetTopRow(int row) override;
     void SetScrollRow(int row) override;

@@ -5,7 +5,8 @@
 #include <climits>
 #include <new>
 
-#include "core/analysis/rank_table.h"
+#include "core/database/messages.h"
+#include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "core/ports/ports.h"
 
@@ -172,7 +173,7 @@ bool RankTable::Compute(const PlayList* first, std::int32_t count, const Options
         if (size > MaxSequenceValues) throw std::bad_alloc();
         sequence.resize(size);
     } catch (const std::bad_alloc&) {
-        if (ports.prompter != nullptr) ports.prompter->Message("Karvelon...", NoSequenceMemory);
+        if (ports.prompter != nullptr) ports.prompter->Message(MessageCaption, NoSequenceMemory);
         return false;
     }
     for (int r = 0; r < Rows; ++r) {

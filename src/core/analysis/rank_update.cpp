@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/analysis/rank_table.h"
 #include "core/database/game_state.h"
+#include "core/database/messages.h"
+#include "core/database/rank_table.h"
 #include "core/database/record_insertion.h"
 #include "core/database/records.h"
 #include "core/ports/ports.h"
@@ -17,10 +18,6 @@ const char* const RangeQuestion =
     "<Yes> to use the new list, <No> to use the old list, or <Cancel> to skip updating the ranking "
     "analysis.";
 
-std::string InternalError(int number) {
-    return "An internal error (#" + std::to_string(number) +
-           ") has occurred. Please report this to Corvath Works";
-}
 
 }  // namespace
 
@@ -98,7 +95,7 @@ void RankTable::Update(GameState& state, RecordListPort& list, const Ports& port
     }
     const PlayList* first = NthRecord(state.HistoryHead, HistorySelection.first);
     if (first == nullptr) {
-        if (ports.prompter != nullptr) ports.prompter->Message("Karvelon...", InternalError(21));
+        if (ports.prompter != nullptr) ports.prompter->Message(MessageCaption, InternalErrorText(21));
         HistorySelection = {1, n};
         first = state.HistoryHead;
     }

@@ -13,13 +13,13 @@ namespace karvelon {
 class ByteStream {
 public:
     virtual ~ByteStream() = default;
-    virtual bool Seek(std::int64_t offset) = 0;
-    virtual bool SeekEnd() = 0;
+    [[nodiscard]] virtual bool Seek(std::int64_t offset) = 0;
+    [[nodiscard]] virtual bool SeekEnd() = 0;
     virtual std::int64_t Tell() = 0;  // -1 on failure
     // Returns the number of bytes read or written.
-    virtual std::size_t Read(void* buffer, std::size_t size) = 0;
-    virtual std::size_t Write(const void* buffer, std::size_t size) = 0;
-    virtual bool Flush() = 0;
+    [[nodiscard]] virtual std::size_t Read(void* buffer, std::size_t size) = 0;
+    [[nodiscard]] virtual std::size_t Write(const void* buffer, std::size_t size) = 0;
+    [[nodiscard]] virtual bool Flush() = 0;
     virtual std::int64_t Size() = 0;  // -1 on failure
 };
 
@@ -31,19 +31,19 @@ public:
     FileStream(const FileStream&) = delete;
     FileStream& operator=(const FileStream&) = delete;
 
-    bool Open(const std::string& path, const char* mode);
+    [[nodiscard]] bool Open(const std::string& path, const char* mode);
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
     // Exchanges the open files of two streams, so a new file can take the place of the open
     // database and give it back when what was to be done with it fails.
     void Swap(FileStream& other) noexcept { std::swap(file_, other.file_); }
 
-    bool Seek(std::int64_t offset) override;
-    bool SeekEnd() override;
+    [[nodiscard]] bool Seek(std::int64_t offset) override;
+    [[nodiscard]] bool SeekEnd() override;
     std::int64_t Tell() override;
-    std::size_t Read(void* buffer, std::size_t size) override;
-    std::size_t Write(const void* buffer, std::size_t size) override;
-    bool Flush() override;
+    [[nodiscard]] std::size_t Read(void* buffer, std::size_t size) override;
+    [[nodiscard]] std::size_t Write(const void* buffer, std::size_t size) override;
+    [[nodiscard]] bool Flush() override;
     std::int64_t Size() override;
 
 private:
@@ -62,12 +62,12 @@ public:
     // Counts every byte written, to show that a save wrote nothing.
     std::size_t BytesWritten() const { return bytesWritten_; }
 
-    bool Seek(std::int64_t offset) override;
-    bool SeekEnd() override;
+    [[nodiscard]] bool Seek(std::int64_t offset) override;
+    [[nodiscard]] bool SeekEnd() override;
     std::int64_t Tell() override { return static_cast<std::int64_t>(pos_); }
-    std::size_t Read(void* buffer, std::size_t size) override;
-    std::size_t Write(const void* buffer, std::size_t size) override;
-    bool Flush() override { return true; }
+    [[nodiscard]] std::size_t Read(void* buffer, std::size_t size) override;
+    [[nodiscard]] std::size_t Write(const void* buffer, std::size_t size) override;
+    [[nodiscard]] bool Flush() override { return true; }
     std::int64_t Size() override { return static_cast<std::int64_t>(bytes_.size()); }
 
 private:

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "core/database/coding.h"
 #include "core/database/records.h"
 
 namespace karvelon {
@@ -291,8 +292,7 @@ public:
         }
         for (std::size_t i = 0; i < members_.size(); ++i) {
             const unsigned char* crc = buffer_.data() + i * DataRecord::StoredSize + 24;
-            members_[i]->Crc = static_cast<std::uint32_t>(crc[0]) | (static_cast<std::uint32_t>(crc[1]) << 8) |
-                               (static_cast<std::uint32_t>(crc[2]) << 16) | (static_cast<std::uint32_t>(crc[3]) << 24);
+            members_[i]->Crc = coding::GetFixed32(crc);
             members_[i]->Flags &= static_cast<std::uint16_t>(~DataRecord::ChangedBit);
         }
         Clear();

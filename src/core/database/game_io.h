@@ -9,11 +9,11 @@
 
 #include "core/database/byte_stream.h"
 #include "core/database/game_state.h"
+#include "core/database/messages.h"
 #include "core/ports/ports.h"
 
 namespace karvelon {
 
-inline constexpr const char* MessageCaption = "Karvelon...";
 inline constexpr const char* NewGameReason = "This is a new game and has not yet been saved.";
 inline constexpr const char* ChangedGameReason = "The data in this game has been changed.";
 inline constexpr const char* SaveQuestionFormat =
@@ -63,6 +63,6 @@ bool CanClose(GameState& state, const Ports& ports);
 
 // The writing part of SaveGame on the given stream (no question, no file dialog): header
 // update, both passes, flush. On failure the message has been shown.
-bool WriteGameChanges(GameState& state, const Ports& ports, ByteStream& stream);
+[[nodiscard]] bool WriteGameChanges(GameState& state, const Ports& ports, ByteStream& stream);
 
 }  // namespace karvelon

@@ -5,6 +5,7 @@
 
 #include "core/controls/range_validator.h"
 #include "core/database/calendar.h"
+#include "core/database/messages.h"
 #include "core/database/records.h"
 #include "core/ports/record_editor.h"
 
@@ -29,7 +30,7 @@ bool RunEntry(const GameState& state, const Ports& ports, Data& record, EditReco
         if (!ports.editor->Run(RecordEditorCaption, buffer)) return false;
         day = DateTextToDayNumber(buffer.date);
         if (IsStorablePlayDate(day, game.Flags & PlayDaysMask)) break;
-        if (ports.prompter != nullptr) ports.prompter->Message("Karvelon...", NotAPlayDateText);
+        if (ports.prompter != nullptr) ports.prompter->Message(MessageCaption, NotAPlayDateText);
     }
     record.Date = PackDayNumber(day);
     for (int k = 0; k < PicksOf(game); ++k) record.Pick[k] = NumberFromText(buffer.numbers[FirstPickText + k]);

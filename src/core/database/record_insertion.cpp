@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/database/messages.h"
 #include "core/database/records.h"
 #include "core/ports/record_list.h"
 
@@ -111,7 +112,7 @@ void MatchPlays(GameState& state, const Ports& ports, const Data& drawing, const
     }
     if (tally.best == 0) return;
     if (ports.speech != nullptr) ports.speech->SpeakMatchReport(tally.best, tally.bestCount);
-    if (ports.prompter != nullptr) ports.prompter->Message("Karvelon...", MatchReportText(tally));
+    if (ports.prompter != nullptr) ports.prompter->Message(MessageCaption, MatchReportText(tally));
 }
 
 }  // namespace

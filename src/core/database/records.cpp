@@ -1,31 +1,22 @@
 #include "core/database/records.h"
-
 #include <algorithm>
 #include <cstring>
 #include <new>
 #include <utility>
 
+#include "core/database/coding.h"
 #include "core/database/crc32.h"
 
 namespace karvelon {
 
 namespace {
 
-// Little-endian field access over a stored image.
-void Put16(unsigned char* p, std::uint16_t v) {
-    p[0] = static_cast<unsigned char>(v);
-    p[1] = static_cast<unsigned char>(v >> 8);
-}
-void Put32(unsigned char* p, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-std::uint16_t Get16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t Get32(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-void PutS32(unsigned char* p, std::int32_t v) { Put32(p, static_cast<std::uint32_t>(v)); }
-std::int32_t GetS32(const unsigned char* p) { return static_cast<std::int32_t>(Get32(p)); }
+using coding::GetFixed16;
+using coding::GetFixed32;
+using coding::GetFixedS32;
+using coding::PutFixed16;
+using coding::PutFixed32;
+using coding::PutFixedS32;
 
 // Where a write goes: in place at position, or appended at the end when position is -1.
 // Returns the offset, or -1 when the stream cannot get there or the end is past 32 bits.
@@ -45,9 +36,9 @@ bool WriteImage(ByteStream& stream, std::int32_t& position, unsigned char (&byte
     std::int64_t at = SeekForWrite(stream, position);
     if (at < 0) return false;
     // The image was made with the old position; the own-offset field must hold the real one.
-    PutS32(bytes + positionField, static_cast<std::int32_t>(at));
+    PutFixedS32(bytes + positionField, static_cast<std::int32_t>(at));
     const std::size_t crcAt = Size - 4;
-    Put32(bytes + crcAt, Crc32(bytes, static_cast<std::uint16_t>(crcAt)));
+    PutFixed32(bytes + crcAt, Crc32(bytes, static_cast<std::uint16_t>(crcAt)));
     bool wasNew = position == -1;
     position = static_cast<std::int32_t>(at);
     // Flushed at once: a buffered write that fails later would be taken as saved.
@@ -65,7 +56,7 @@ bool ReadImage(ByteStream& stream, std::int32_t position, unsigned char (&bytes)
 
 template <std::size_t Size>
 bool CrcHolds(const unsigned char (&bytes)[Size]) {
-    return Crc32(bytes, static_cast<std::uint16_t>(Size - 4)) == Get32(bytes + Size - 4);
+    return Crc32(bytes, static_cast<std::uint16_t>(Size - 4)) == GetFixed32(bytes + Size - 4);
 }
 
 // Both record reads: the image at the record's Position into its fields. Position stays the
@@ -146,32 +137,32 @@ std::pair<Node*, Node*> UnlinkNode(Node& node) {
 // ---- DataRecord ----
 
 void DataRecord::Serialize(unsigned char (&b)[StoredSize]) const {
-    Put16(b + 0, Date);
+    PutFixed16(b + 0, Date);
     for (int i = 0; i < MaxPicks; ++i) b[2 + i] = static_cast<unsigned char>(Pick[i]);
     for (int i = 0; i < MaxBonus; ++i) b[8 + i] = static_cast<unsigned char>(Bonus[i]);
-    PutS32(b + 10, Position);
-    PutS32(b + 14, PrevPosition);
-    PutS32(b + 18, NextPosition);
-    Put16(b + 22, static_cast<std::uint16_t>(Flags & ~ChangedBit));
-    Put32(b + 24, Crc32(b, 24));
+    PutFixedS32(b + 10, Position);
+    PutFixedS32(b + 14, PrevPosition);
+    PutFixedS32(b + 18, NextPosition);
+    PutFixed16(b + 22, static_cast<std::uint16_t>(Flags & ~ChangedBit));
+    PutFixed32(b + 24, Crc32(b, 24));
 }
 
 void DataRecord::Deserialize(const unsigned char (&b)[StoredSize]) {
-    Date = Get16(b + 0);
+    Date = GetFixed16(b + 0);
     for (int i = 0; i < MaxPicks; ++i) Pick[i] = static_cast<std::int8_t>(b[2 + i]);
     for (int i = 0; i < MaxBonus; ++i) Bonus[i] = static_cast<std::int8_t>(b[8 + i]);
-    Position = GetS32(b + 10);
-    PrevPosition = GetS32(b + 14);
-    NextPosition = GetS32(b + 18);
-    Flags = Get16(b + 22);
-    Crc = Get32(b + 24);
+    Position = GetFixedS32(b + 10);
+    PrevPosition = GetFixedS32(b + 14);
+    NextPosition = GetFixedS32(b + 18);
+    Flags = GetFixed16(b + 22);
+    Crc = GetFixed32(b + 24);
 }
 
 bool DataRecord::Write(ByteStream& stream) {
     unsigned char bytes[StoredSize];
     Serialize(bytes);
     bool written = WriteImage(stream, Position, bytes, 10);
-    Crc = Get32(bytes + 24);
+    Crc = GetFixed32(bytes + 24);
     if (written) Flags &= static_cast<std::uint16_t>(~ChangedBit);
     return written;
 }
@@ -219,58 +210,58 @@ bool Options::IsPossibleGame() const {
 
 void OptionsRecord::Serialize(unsigned char (&b)[StoredSize]) const {
     std::memcpy(b, Name, NameSize);
-    Put16(b + 81, Flags);
+    PutFixed16(b + 81, Flags);
     b[83] = static_cast<unsigned char>(FirstNumber);
     b[84] = static_cast<unsigned char>(LastNumber);
     b[85] = static_cast<unsigned char>(Picks);
     b[86] = static_cast<unsigned char>(BonusPicks);
-    for (int i = 0; i < Positions; ++i) Put16(b + 87 + 2 * i, UpperLimit[i]);
-    for (int i = 0; i < Positions; ++i) Put16(b + 103 + 2 * i, LowerLimit[i]);
-    PutS32(b + 119, Position);
-    PutS32(b + 123, PrevPosition);
-    PutS32(b + 127, NextPosition);
-    PutS32(b + 131, FirstHistory);
-    PutS32(b + 135, FirstPlay);
-    PutS32(b + 139, HistoryTop);
-    PutS32(b + 143, PlaysTop);
-    PutS32(b + 147, SavedHistoryCount);
-    PutS32(b + 151, SavedPlaysCount);
-    Put16(b + 155, GraphStart);
+    for (int i = 0; i < Positions; ++i) PutFixed16(b + 87 + 2 * i, UpperLimit[i]);
+    for (int i = 0; i < Positions; ++i) PutFixed16(b + 103 + 2 * i, LowerLimit[i]);
+    PutFixedS32(b + 119, Position);
+    PutFixedS32(b + 123, PrevPosition);
+    PutFixedS32(b + 127, NextPosition);
+    PutFixedS32(b + 131, FirstHistory);
+    PutFixedS32(b + 135, FirstPlay);
+    PutFixedS32(b + 139, HistoryTop);
+    PutFixedS32(b + 143, PlaysTop);
+    PutFixedS32(b + 147, SavedHistoryCount);
+    PutFixedS32(b + 151, SavedPlaysCount);
+    PutFixed16(b + 155, GraphStart);
     b[157] = static_cast<unsigned char>(Changed & ~ChangedBit);
     b[158] = Reserved;
-    Put32(b + 159, Crc32(b, 159));
+    PutFixed32(b + 159, Crc32(b, 159));
 }
 
 void OptionsRecord::Deserialize(const unsigned char (&b)[StoredSize]) {
     std::memcpy(Name, b, NameSize);
     Name[NameSize - 1] = '\0';
-    Flags = Get16(b + 81);
+    Flags = GetFixed16(b + 81);
     FirstNumber = static_cast<std::int8_t>(b[83]);
     LastNumber = static_cast<std::int8_t>(b[84]);
     Picks = static_cast<std::int8_t>(b[85]);
     BonusPicks = static_cast<std::int8_t>(b[86]);
-    for (int i = 0; i < Positions; ++i) UpperLimit[i] = Get16(b + 87 + 2 * i);
-    for (int i = 0; i < Positions; ++i) LowerLimit[i] = Get16(b + 103 + 2 * i);
-    Position = GetS32(b + 119);
-    PrevPosition = GetS32(b + 123);
-    NextPosition = GetS32(b + 127);
-    FirstHistory = GetS32(b + 131);
-    FirstPlay = GetS32(b + 135);
-    HistoryTop = GetS32(b + 139);
-    PlaysTop = GetS32(b + 143);
-    SavedHistoryCount = GetS32(b + 147);
-    SavedPlaysCount = GetS32(b + 151);
-    GraphStart = Get16(b + 155);
+    for (int i = 0; i < Positions; ++i) UpperLimit[i] = GetFixed16(b + 87 + 2 * i);
+    for (int i = 0; i < Positions; ++i) LowerLimit[i] = GetFixed16(b + 103 + 2 * i);
+    Position = GetFixedS32(b + 119);
+    PrevPosition = GetFixedS32(b + 123);
+    NextPosition = GetFixedS32(b + 127);
+    FirstHistory = GetFixedS32(b + 131);
+    FirstPlay = GetFixedS32(b + 135);
+    HistoryTop = GetFixedS32(b + 139);
+    PlaysTop = GetFixedS32(b + 143);
+    SavedHistoryCount = GetFixedS32(b + 147);
+    SavedPlaysCount = GetFixedS32(b + 151);
+    GraphStart = GetFixed16(b + 155);
     Changed = b[157];
     Reserved = b[158];
-    Crc = Get32(b + 159);
+    Crc = GetFixed32(b + 159);
 }
 
 bool OptionsRecord::Write(ByteStream& stream) {
     unsigned char bytes[StoredSize];
     Serialize(bytes);
     bool written = WriteImage(stream, Position, bytes, 119);
-    Crc = Get32(bytes + 159);
+    Crc = GetFixed32(bytes + 159);
     if (written) Changed &= static_cast<std::uint8_t>(~ChangedBit);
     return written;
 }

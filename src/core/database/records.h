@@ -23,8 +23,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/analysis/rank_table.h"
 #include "core/database/byte_stream.h"
+#include "core/database/rank_table.h"
 
 namespace karvelon {
 
@@ -65,17 +65,17 @@ public:
     // else rewrites in place. The stored changed bit is 0 and Crc is computed over the stored
     // bytes. The changed bit in memory is cleared only when the seek, the whole write and the
     // flush succeeded; on failure it stays set and the result is false.
-    bool Write(ByteStream& stream);
+    [[nodiscard]] bool Write(ByteStream& stream);
     // Reads the 28 bytes at Position. False when Position is -1, on a failed seek or short read,
     // or when the Crc does not match the raw bytes read; the bytes read stay in the record
     // either way. Position is left as the offset actually read from, whatever the stored
     // own-offset says, so a damaged record can never direct a later rewrite elsewhere.
-    bool Read(ByteStream& stream) { return ReadChecked(stream) == ReadResult::Read; }
+    [[nodiscard]] bool Read(ByteStream& stream) { return ReadChecked(stream) == ReadResult::Read; }
     // The same, telling a damaged record from one that could not be read.
-    ReadResult ReadChecked(ByteStream& stream);
+    [[nodiscard]] ReadResult ReadChecked(ByteStream& stream);
     // Follow the chain: false when the offset is -1, else read the record there.
-    bool ReadNext(ByteStream& stream);
-    bool ReadPrev(ByteStream& stream);
+    [[nodiscard]] bool ReadNext(ByteStream& stream);
+    [[nodiscard]] bool ReadPrev(ByteStream& stream);
     // File-offset links with the neighbours (either may be null); every record touched is
     // marked changed.
     void Link(DataRecord* previous, DataRecord* next);
@@ -162,12 +162,12 @@ public:
     void MarkChanged() { Changed |= ChangedBit; }
 
     // As DataRecord::Write, for the 163-byte header.
-    bool Write(ByteStream& stream);
+    [[nodiscard]] bool Write(ByteStream& stream);
     // As DataRecord::Read, for the 163-byte header; also false when the Crc holds but the
     // definition is impossible (see Options::IsPossibleGame). Name always ends in a NUL.
-    bool Read(ByteStream& stream);
-    bool ReadNext(ByteStream& stream);
-    bool ReadPrev(ByteStream& stream);
+    [[nodiscard]] bool Read(ByteStream& stream);
+    [[nodiscard]] bool ReadNext(ByteStream& stream);
+    [[nodiscard]] bool ReadPrev(ByteStream& stream);
     void Link(OptionsRecord* previous, OptionsRecord* next);
     void Unlink(OptionsRecord* previous, OptionsRecord* next);
 
@@ -192,10 +192,10 @@ public:
 
     // The header at Position, then its analysis block right behind it. False when the header
     // read fails or the block is short or does not fit the header; Ranks is null then.
-    bool Read(ByteStream& stream);
+    [[nodiscard]] bool Read(ByteStream& stream);
     // The header, then the block when it changed. False when either write fails or there is
     // no table (the header has been written then).
-    bool Write(ByteStream& stream);
+    [[nodiscard]] bool Write(ByteStream& stream);
     // The header or its table changed since last written. Requires a table.
     bool IsChanged() const;
     // In-memory links of the game list.

@@ -18,8 +18,8 @@ class FileChooser {
 public:
     virtual ~FileChooser() = default;
     // The chosen path, or nothing when the user cancelled.
-    virtual std::optional<std::string> Open(const FileRequest& request) = 0;
-    virtual std::optional<std::string> Save(const FileRequest& request) = 0;
+    [[nodiscard]] virtual std::optional<std::string> Open(const FileRequest& request) = 0;
+    [[nodiscard]] virtual std::optional<std::string> Save(const FileRequest& request) = 0;
 };
 
 }  // namespace karvelon

@@ -13,15 +13,15 @@ class GameDialogs {
 public:
     virtual ~GameDialogs() = default;
     // The game definition dialog for a new game. True on OK, with definition filled in.
-    virtual bool DefineNewGame(Options& definition) = 0;
+    [[nodiscard]] virtual bool DefineNewGame(Options& definition) = 0;
     // The same dialog on a copy of definition, where only the name and the play days can be
     // changed. True on OK, with definition replaced by the edited copy; untouched on Cancel.
-    virtual bool EditGame(Options& definition) = 0;
+    [[nodiscard]] virtual bool EditGame(Options& definition) = 0;
     // The game viewer: definition read-only, with the odds of one play written and spoken.
     virtual void ViewGame(const Options& definition) = 0;
     // The game chooser over state.GameList: the chosen game's index (0 for the first), or -1
     // when none was chosen. With no game it answers -1, with one game 0, without showing.
-    virtual int ChooseGame(const GameState& state) = 0;
+    [[nodiscard]] virtual int ChooseGame(const GameState& state) = 0;
 };
 
 class MainFramePort {

@@ -17,7 +17,7 @@ public:
     // The one-button message window: a caption and a text, shown modally.
     virtual void Message(const std::string& caption, const std::string& text) = 0;
     // The Yes/No/Cancel question: returns AnswerYes, AnswerNo or AnswerCancel.
-    virtual int Question(const std::string& caption, const std::string& text) = 0;
+    [[nodiscard]] virtual int Question(const std::string& caption, const std::string& text) = 0;
     // The framework's own message box; returns the Answer of the button pressed.
     virtual int MessageBox(const std::string& caption, const std::string& text, BoxButtons buttons,
                            BoxIcon icon) = 0;

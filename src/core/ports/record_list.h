@@ -13,6 +13,7 @@ public:
     virtual ~RecordListPort() = default;
     virtual void DrawRows() = 0;                 // redraw after a list change
     virtual void DrawEnabled(bool enabled) = 0;  // suspend drawing during long generation
+    [[nodiscard]] virtual bool IsDrawEnabled() const = 0;  // so an operation can restore it
     virtual int TopRow() const = 0;
     virtual void SetTopRow(int row) = 0;        // first shown record is row + 1; no redraw
     virtual void SetScrollRow(int row) = 0;

@@ -2,7 +2,7 @@
 // The game view without its window: which layout fits the frame, what the method boxes, pick
 // buttons, limit spins and graph mode radios stand for, what each toggle changes in the game,
 // the switch between the two record lists, and the values the graph shows in either mode.
-// The window (gui/app/karvelon_data_view) only shows this state: its check boxes, radios and
+// The window (gui/view/karvelon_data_view) only shows this state: its check boxes, radios and
 // pick buttons never decide anything themselves.
 //
 // Positions: 0..7 over the game's picks, then its bonus numbers (position p < picks is pick
@@ -13,8 +13,8 @@
 #include <string>
 
 #include "core/analysis/graph_model.h"
-#include "core/analysis/rank_table.h"
 #include "core/database/game_state.h"
+#include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "core/ports/game_view_port.h"
 #include "core/ports/pump.h"

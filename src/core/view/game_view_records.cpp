@@ -21,10 +21,6 @@ std::string WithWord(const char* format, const std::string& word) {
     return text;
 }
 
-std::string InternalErrorText(int number) {
-    return "An internal error (#" + std::to_string(number) + ") has occurred. Please report this to Corvath Works";
-}
-
 void Tell(const Ports& ports, const std::string& text) {
     if (ports.prompter) ports.prompter->Message(MessageCaption, text);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The record list of the game view without its window: the pixel layout of the 26 rows and 13
 // column units, the scroll bar formulas, and the cursor, selection and scrolling state that the
-// keys, the mouse and the scroll bar change. The window (gui/app/data_table) feeds events in and
+// keys, the mouse and the scroll bar change. The window (gui/view/data_table) feeds events in and
 // draws what the state says; every function here takes the shown list's record count, because
 // the list can change between any two events.
 #include <array>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "gui/common/grid_paint.h"
 #include "platform/template_dialog.h"
 

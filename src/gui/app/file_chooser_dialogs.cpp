@@ -11,13 +11,16 @@ namespace karvelon::gui {
 
 namespace {
 
+// An existing file chosen to open is taken as it is named: the default extension is for a name
+// typed without one.
 std::optional<std::string> Run(const FileRequest& request, long style) {
     wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxString::FromUTF8(request.title),
                         wxEmptyString, wxString::FromUTF8(request.initialName),
                         wxString::FromUTF8(request.filter), style);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     wxFileName chosen(dialog.GetPath());
-    if (!request.defaultExtension.empty() && !chosen.HasExt()) chosen.SetExt(wxString::FromUTF8(request.defaultExtension));
+    const bool existingToOpen = (style & wxFD_OPEN) != 0 && chosen.FileExists();
+    if (!existingToOpen && !request.defaultExtension.empty() && !chosen.HasExt()) chosen.SetExt(wxString::FromUTF8(request.defaultExtension));
     return chosen.GetFullPath().utf8_string();
 }
 

@@ -19,7 +19,6 @@
 #include "gui/app/about_box.h"
 #include "gui/app/logo_client.h"
 #include "gui/app/program_ports.h"
-#include "gui/common/select_records.h"
 #include "platform/help.h"
 #include "platform/print_job.h"
 #include "platform/pumps.h"
@@ -70,75 +69,14 @@ KarvelonApp::KarvelonApp() {
     // choices, one page, one copy.
     printData_ = platform::OnePagePrintSettings();
 
-    handlers_ = {
-        {c::FileNew, &KarvelonApp::CmFileNew},
-        {c::FileOpen, &KarvelonApp::CmFileOpen},
-        {c::FileClose, &KarvelonApp::CmFileClose},
-        {c::FileSave, &KarvelonApp::CmFileSave},
-        {c::FileSaveAs, &KarvelonApp::CmFileSaveAs},
-        {c::FileRebuild, &KarvelonApp::CmFileRebuild},
-        {c::FilePrintGraph, &KarvelonApp::CmFilePrintGraph},
-        {c::FilePrintHistory, &KarvelonApp::CmFilePrintHistory},
-        {c::FilePrintPlays, &KarvelonApp::CmFilePrintPlays},
-        {c::FilePrinterSetup, &KarvelonApp::CmFilePrinterSetup},
-        {c::Exit, &KarvelonApp::CmExit},
-        {c::EditInsert, &KarvelonApp::CmEditInsert},
-        {c::EditDelete, &KarvelonApp::CmEditDelete},
-        {c::EditEdit, &KarvelonApp::CmEditEdit},
-        {c::EditSelect, &KarvelonApp::CmEditSelect},
-        {c::EditFilterPlays, &KarvelonApp::CmEditFilterPlays},
-        {c::EditFindMissingDates, &KarvelonApp::CmFindMissingDates},
-        {c::EditRecalculate, &KarvelonApp::CmEditRecalculate},
-        {c::GameNew, &KarvelonApp::CmGameNew},
-        {c::GameEdit, &KarvelonApp::CmGameEdit},
-        {c::GameDelete, &KarvelonApp::CmGameDelete},
-        {c::GameView, &KarvelonApp::CmGameView},
-        {c::GameSelect, &KarvelonApp::CmGameSelect},
-        {c::ImportAscii, &KarvelonApp::CmImportAscii},
-        {c::ImportVarnhold, &KarvelonApp::CmImportVarnhold},
-        {c::ImportQuellstone, &KarvelonApp::CmImportQuellstone},
-        {c::ExportAscii, &KarvelonApp::CmExportAscii},
-        {c::OptionsAging, &KarvelonApp::CmOptionsAging},
-        {c::OptionsDelta, &KarvelonApp::CmOptionsDelta},
-        {c::OptionsFrequency, &KarvelonApp::CmOptionsFrequency},
-        {c::OptionsTrend, &KarvelonApp::CmOptionsTrend},
-        {c::OptionsPick1 + 0, &KarvelonApp::CmOptionsPick1},
-        {c::OptionsPick1 + 1, &KarvelonApp::CmOptionsPick2},
-        {c::OptionsPick1 + 2, &KarvelonApp::CmOptionsPick3},
-        {c::OptionsPick1 + 3, &KarvelonApp::CmOptionsPick4},
-        {c::OptionsPick1 + 4, &KarvelonApp::CmOptionsPick5},
-        {c::OptionsPick1 + 5, &KarvelonApp::CmOptionsPick6},
-        {c::OptionsBonus1, &KarvelonApp::CmOptionsBonus1},
-        {c::OptionsBonus2, &KarvelonApp::CmOptionsBonus2},
-        {c::TablesNumberHistory, &KarvelonApp::CmTablesNumberHistory},
-        {c::TablesAssociates, &KarvelonApp::CmTablesAssociates},
-        {c::TablesPairs, &KarvelonApp::CmTablesPairs},
-        {c::TablesTriads, &KarvelonApp::CmTablesTriads},
-        {c::TablesOddAndEven, &KarvelonApp::CmTablesOddAndEven},
-        {c::TablesSums, &KarvelonApp::CmTablesSums},
-        {c::TablesDoubles, &KarvelonApp::CmTablesDoubles},
-        {c::TablesTriples, &KarvelonApp::CmTablesTriples},
-        {c::TablesQuads, &KarvelonApp::CmTablesQuads},
-        {c::TablesDuplications, &KarvelonApp::CmTablesDuplications},
-        {c::TablesTensDuplicates, &KarvelonApp::CmTablesTensDuplicates},
-        {c::TablesOnesDuplicates, &KarvelonApp::CmTablesOnesDuplicates},
-        {c::TablesPartitions, &KarvelonApp::CmTablesPartitions},
-        {c::ViewHistoricalData, &KarvelonApp::CmViewHistoricalData},
-        {c::ViewNumericalAnalysis, &KarvelonApp::CmViewNumericalAnalysis},
-        {c::ViewPlayHistory, &KarvelonApp::CmViewPlayHistory},
-        {c::ViewYourPlays, &KarvelonApp::CmViewYourPlays},
-        {c::ViewNumberWheel, &KarvelonApp::CmViewNumberWheel},
-        {c::ViewSelfTest, &KarvelonApp::CmViewSelfTest},
-        {c::ViewVectorAnalysis, &KarvelonApp::CmViewVectorAnalysis},
-        {c::WheelsNew, &KarvelonApp::CmWheelsNew},
-        {c::WheelsEdit, &KarvelonApp::CmWheelsEdit},
-        {c::WheelsDelete, &KarvelonApp::CmWheelsDelete},
-        {c::WheelsView, &KarvelonApp::CmWheelsView},
-        {c::HelpContents, &KarvelonApp::CmHelpContents},
-        {c::HelpIndex, &KarvelonApp::CmHelpIndex},
-        {c::HelpUsing, &KarvelonApp::CmHelpUsing},
-        {c::HelpAbout, &KarvelonApp::CmHelpAbout},
-    };
+    RegisterFileCommands(handlers_);
+    RegisterEditCommands(handlers_);
+    RegisterGameCommands(handlers_);
+    RegisterOptionsCommands(handlers_);
+    RegisterTablesCommands(handlers_);
+    RegisterViewCommands(handlers_);
+    RegisterWheelsCommands(handlers_);
+    RegisterHelpCommands(handlers_);
 }
 
 KarvelonApp::~KarvelonApp() = default;
@@ -225,7 +163,9 @@ void KarvelonApp::StartUp(const Ports& ports, GameViewFactory makeView) {
     frame_->LogoArea()->SetFocus();
 }
 
-void KarvelonApp::OpenAtStartUp() { RunHandler(c::FileOpen, &KarvelonApp::CmFileOpen); }
+void KarvelonApp::OpenAtStartUp() {
+    RunHandler(c::FileOpen, [this] { CmFileOpen(); });
+}
 
 void KarvelonApp::ShutDown() {
     if (frame_) {
@@ -267,7 +207,7 @@ void KarvelonApp::RouteCommand(int commandId) {
     if (GameViewCommands* view = View(); view && view->HandlesCommand(commandId)) {
         for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {
             if (w == view->Window()) {
-                RunHandler(commandId, nullptr);
+                RunHandler(commandId, Handler());
                 return;
             }
         }
@@ -277,10 +217,10 @@ void KarvelonApp::RouteCommand(int commandId) {
 }
 
 // A handler runs here; what escapes it stops here (a null handler means the view's own).
-void KarvelonApp::RunHandler(int commandId, Handler handler) {
+void KarvelonApp::RunHandler(int commandId, const Handler& handler) {
     try {
         if (handler) {
-            (this->*handler)();
+            handler();
         } else if (GameViewCommands* view = View()) {
             view->RunCommand(commandId);
         }
@@ -299,7 +239,7 @@ void KarvelonApp::RunHandler(int commandId, Handler handler) {
 void KarvelonApp::HandleEscapedException(bool outOfMemory, const std::string& what) {
     if (!state_ || !ports_.prompter) return;
     if (outOfMemory) {
-        ports_.prompter->Message("Karvelon...", kOutOfMemoryText);
+        ports_.prompter->Message(MessageCaption, kOutOfMemoryText);
         return;
     }
     ports_.prompter->MessageBox("Karvelon", "An unexpected error has stopped the command: " + what + ".",
@@ -374,177 +314,6 @@ void KarvelonApp::SetCaption(const std::string& caption) {
     if (frame_) frame_->SetTitle(FromStored(caption));
 }
 
-// ---- File -----------------------------------------------------------------------------------
-
-void KarvelonApp::CmFileNew() { FileNew(*state_, ports_); }
-void KarvelonApp::CmFileOpen() { FileOpen(*state_, ports_); }
-void KarvelonApp::CmFileClose() { FileClose(*state_, ports_); }
-void KarvelonApp::CmFileSave() { FileSave(*state_, ports_); }
-void KarvelonApp::CmFileSaveAs() { FileSaveAs(*state_, ports_); }
-void KarvelonApp::CmFileRebuild() {}  // the rebuild is not built yet
-
-void KarvelonApp::CmFilePrintGraph() {
-    if (GameViewCommands* view = View()) view->PrintGraph();
-}
-void KarvelonApp::CmFilePrintHistory() {
-    if (GameViewCommands* view = View()) view->PrintHistory(printData_);
-}
-void KarvelonApp::CmFilePrintPlays() {
-    if (GameViewCommands* view = View()) view->PrintPlays(printData_);
-}
-
-void KarvelonApp::CmFilePrinterSetup() {
-    wxPrintDialog dialog(frame_, &printData_);
-    if (dialog.ShowModal() == wxID_OK) printData_ = dialog.GetPrintDialogData();
-}
-
-void KarvelonApp::CmExit() {
-    if (frame_) frame_->Close();
-}
-
-// ---- Edit -----------------------------------------------------------------------------------
-
-void KarvelonApp::CmEditInsert() {
-    if (GameViewCommands* view = View()) view->InsertRecords();
-}
-void KarvelonApp::CmEditDelete() {
-    if (GameViewCommands* view = View()) view->DeleteRecords();
-}
-void KarvelonApp::CmEditEdit() {
-    if (GameViewCommands* view = View()) view->EditRecords();
-}
-// The record range dialog over the game view, on the list that is shown.
-void KarvelonApp::CmEditSelect() {
-    GameViewCommands* view = View();
-    if (view == nullptr) return;
-    const std::int32_t count = state_->ShowingHistory ? state_->HistoryCount : state_->PlaysCount;
-    SelectRecords dialog(view->Window(), view->RecordList(), count, [this](int topic) { ShowDialogHelp(topic); });
-    dialog.RunModal();
-}
-void KarvelonApp::CmEditFilterPlays() {}   // the play filter is not built yet
-void KarvelonApp::CmFindMissingDates() {}  // Find Missing Dates is not built yet
-void KarvelonApp::CmEditRecalculate() {
-    if (GameViewCommands* view = View()) view->RecalculateOrRunWheel();
-}
-
-// ---- Game -----------------------------------------------------------------------------------
-
-void KarvelonApp::CmGameNew() {}     // the game commands are not built yet
-void KarvelonApp::CmGameEdit() {}
-void KarvelonApp::CmGameDelete() {}
-void KarvelonApp::CmGameView() {}
-void KarvelonApp::CmGameSelect() { GameSelect(*state_, ports_); }
-
-void KarvelonApp::CmImportAscii() {
-    if (GameViewCommands* view = View()) view->ImportData(FormatAscii);
-}
-void KarvelonApp::CmImportVarnhold() {
-    if (GameViewCommands* view = View()) view->ImportData(FormatVarnhold);
-}
-void KarvelonApp::CmImportQuellstone() {
-    if (GameViewCommands* view = View()) view->ImportData(FormatQuellstone);
-}
-void KarvelonApp::CmExportAscii() {
-    if (GameViewCommands* view = View()) view->ExportData(FormatAscii);
-}
-
-// ---- Options --------------------------------------------------------------------------------
-
-void KarvelonApp::CmOptionsAging() {
-    if (GameViewCommands* view = View()) view->ToggleAging();
-}
-void KarvelonApp::CmOptionsDelta() {
-    if (GameViewCommands* view = View()) view->ToggleDelta();
-}
-void KarvelonApp::CmOptionsFrequency() {
-    if (GameViewCommands* view = View()) view->ToggleFrequency();
-}
-void KarvelonApp::CmOptionsTrend() {
-    if (GameViewCommands* view = View()) view->ToggleTrend();
-}
-void KarvelonApp::CmOptionsPick1() {
-    if (GameViewCommands* view = View()) view->TogglePick1();
-}
-void KarvelonApp::CmOptionsPick2() {
-    if (GameViewCommands* view = View()) view->TogglePick2();
-}
-void KarvelonApp::CmOptionsPick3() {
-    if (GameViewCommands* view = View()) view->TogglePick3();
-}
-void KarvelonApp::CmOptionsPick4() {
-    if (GameViewCommands* view = View()) view->TogglePick4();
-}
-void KarvelonApp::CmOptionsPick5() {
-    if (GameViewCommands* view = View()) view->TogglePick5();
-}
-void KarvelonApp::CmOptionsPick6() {
-    if (GameViewCommands* view = View()) view->TogglePick6();
-}
-void KarvelonApp::CmOptionsBonus1() {
-    if (GameViewCommands* view = View()) view->ToggleBonus1();
-}
-void KarvelonApp::CmOptionsBonus2() {
-    if (GameViewCommands* view = View()) view->ToggleBonus2();
-}
-
-// ---- Tables ---------------------------------------------------------------------------------
-
-void KarvelonApp::RunTableLauncher(int /*tableCommand*/) {
-    GameViewCommands* view = View();
-    if (view == nullptr || state_->HistoryHead == nullptr) return;
-    // The table dialogs are not built yet; once they are, the view is hidden while one runs
-    // with the client area as parent, then shown again.
-}
-
-void KarvelonApp::CmTablesNumberHistory() { RunTableLauncher(c::TablesNumberHistory); }
-void KarvelonApp::CmTablesAssociates() { RunTableLauncher(c::TablesAssociates); }
-void KarvelonApp::CmTablesPairs() { RunTableLauncher(c::TablesPairs); }
-void KarvelonApp::CmTablesTriads() { RunTableLauncher(c::TablesTriads); }
-void KarvelonApp::CmTablesOddAndEven() { RunTableLauncher(c::TablesOddAndEven); }
-void KarvelonApp::CmTablesSums() { RunTableLauncher(c::TablesSums); }
-void KarvelonApp::CmTablesDoubles() { RunTableLauncher(c::TablesDoubles); }
-void KarvelonApp::CmTablesTriples() { RunTableLauncher(c::TablesTriples); }
-void KarvelonApp::CmTablesQuads() { RunTableLauncher(c::TablesQuads); }
-void KarvelonApp::CmTablesDuplications() { RunTableLauncher(c::TablesDuplications); }
-void KarvelonApp::CmTablesTensDuplicates() { RunTableLauncher(c::TablesTensDuplicates); }
-void KarvelonApp::CmTablesOnesDuplicates() { RunTableLauncher(c::TablesOnesDuplicates); }
-void KarvelonApp::CmTablesPartitions() { RunTableLauncher(c::TablesPartitions); }
-
-// ---- View -----------------------------------------------------------------------------------
-
-void KarvelonApp::CmViewHistoricalData() {
-    if (GameViewCommands* view = View()) view->ShowHistoryGraph();
-}
-void KarvelonApp::CmViewNumericalAnalysis() {
-    if (GameViewCommands* view = View()) view->ShowAnalysisGraph();
-}
-// Switches only when the other list is shown.
-void KarvelonApp::CmViewPlayHistory() {
-    GameViewCommands* view = View();
-    if (view && state_->ShowingHistory == 0) view->SwitchList();
-}
-void KarvelonApp::CmViewYourPlays() {
-    GameViewCommands* view = View();
-    if (view && state_->ShowingHistory == 1) view->SwitchList();
-}
-void KarvelonApp::CmViewNumberWheel() {}     // the Number Wheel is not built yet
-void KarvelonApp::CmViewSelfTest() {}        // Self Test is not built yet
-void KarvelonApp::CmViewVectorAnalysis() {}  // Vector Analysis is not built yet
-
-// ---- Wheels (not built yet) -----------------------------------------------------------------
-
-void KarvelonApp::CmWheelsNew() {}
-void KarvelonApp::CmWheelsEdit() {}
-void KarvelonApp::CmWheelsDelete() {}
-void KarvelonApp::CmWheelsView() {}
-
-// ---- Help -----------------------------------------------------------------------------------
-
-// The help engine's answers are not looked at.
-void KarvelonApp::CmHelpContents() { help_->ShowContents(frame_); }
-void KarvelonApp::CmHelpIndex() { help_->ShowIndex(frame_); }
-void KarvelonApp::CmHelpUsing() { help_->ShowHelpOnHelp(frame_); }
-void KarvelonApp::CmHelpAbout() { RunAboutBox(frame_, ports_); }
 void KarvelonApp::ShowHelpTopic(int contextId) { help_->ShowTopic(contextId, frame_); }
 
 void KarvelonApp::ShowDialogHelp(int contextId) {

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: start-up, the command table with its one enabler, context help,
 // the close test and shut-down. It owns the program's GameState and the main frame.
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -11,7 +12,7 @@
 #include "core/app/key_hook.h"
 #include "core/ports/ports.h"
 #include "gui/app/bitmap_frame.h"
-#include "gui/app/game_view_commands.h"
+#include "gui/view/game_view_commands.h"
 #include "gui/common/dialog_owner.h"
 
 namespace karvelon {
@@ -88,7 +89,8 @@ public:
     void DestroyGameView(GameViewPort* view) override;
     void SetCaption(const std::string& caption) override;
 
-    // The command handlers (ids in core/app/command_ids.h).
+    // The command handlers (ids in core/app/command_ids.h), defined and registered by menu in
+    // gui/app/commands/<menu>.cpp.
     void CmFileNew();
     void CmFileOpen();
     void CmFileClose();
@@ -120,14 +122,8 @@ public:
     void CmOptionsDelta();
     void CmOptionsFrequency();
     void CmOptionsTrend();
-    void CmOptionsPick1();
-    void CmOptionsPick2();
-    void CmOptionsPick3();
-    void CmOptionsPick4();
-    void CmOptionsPick5();
-    void CmOptionsPick6();
-    void CmOptionsBonus1();
-    void CmOptionsBonus2();
+    // Pick 1 .. Pick 6 are option 0 .. 5, Bonus 1 and Bonus 2 are 6 and 7.
+    void CmOptionsPick(int option);
     void CmTablesNumberHistory();
     void CmTablesAssociates();
     void CmTablesPairs();
@@ -158,11 +154,22 @@ public:
     void CmHelpAbout();
 
 private:
-    using Handler = void (KarvelonApp::*)();
-    void RunHandler(int commandId, Handler handler);
-    void HandleEscapedException(bool outOfMemory, const std::string& what);
+    using Handler = std::function<void()>;
+    using CommandMap = std::map<int, Handler>;
+    // Each menu's file adds its handlers to the command map.
+    void RegisterFileCommands(CommandMap& map);
+    void RegisterEditCommands(CommandMap& map);
+    void RegisterGameCommands(CommandMap& map);
+    void RegisterOptionsCommands(CommandMap& map);
+    void RegisterTablesCommands(CommandMap& map);
+    void RegisterViewCommands(CommandMap& map);
+    void RegisterWheelsCommands(CommandMap& map);
+    void RegisterHelpCommands(CommandMap& map);
+    // An empty handler means the view's own.
+    void RunHandler(int commandId, const Handler& handler);
     // Runs a statistics table over the drawings with the game view hidden meanwhile.
     void RunTableLauncher(int tableCommand);
+    void HandleEscapedException(bool outOfMemory, const std::string& what);
     void ShowHelpTopic(int contextId);
     void EnterHelpMode();
     void LeaveHelpMode();
@@ -177,7 +184,7 @@ private:
     ContextHelpMode helpMode_;
     wxCursor helpCursor_;
     wxPrintDialogData printData_;
-    std::map<int, Handler> handlers_;
+    CommandMap handlers_;
     bool openAtStartUp_ = false;
 };
 

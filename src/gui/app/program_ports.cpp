@@ -1,9 +1,9 @@
 #include "gui/app/program_ports.h"
 
-#include "gui/app/edit_record.h"
+#include "gui/view/edit_record.h"
 #include "gui/app/file_chooser_dialogs.h"
-#include "gui/app/game_dialog_windows.h"
-#include "gui/app/karvelon_data_view.h"
+#include "gui/game/game_dialog_windows.h"
+#include "gui/view/karvelon_data_view.h"
 #include "gui/common/dialog_prompter.h"
 #include "gui/common/progress_window.h"
 #include "platform/pumps.h"

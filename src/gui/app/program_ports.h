@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/ports/ports.h"
-#include "gui/app/game_view_commands.h"
+#include "gui/view/game_view_commands.h"
 #include "gui/common/dialog_owner.h"
 
 namespace karvelon::platform {

@@ -7,6 +7,7 @@
 #include "core/ports/resources.h"
 #include "gui/common/gauge_bar.h"
 #include "gui/common/label_3d.h"
+#include "gui/common/mh_spin.h"
 #include "platform/resource_store.h"
 #include "platform/template_dialog.h"
 
@@ -37,6 +38,7 @@ void RegisterCommonControls() {
     if (!platform::ControlKindRegistered("Picture")) platform::RegisterControlKind("Picture", MakePicture);
     if (!platform::ControlKindRegistered("Label3D")) RegisterLabel3DControl();
     if (!platform::ControlKindRegistered("Gauge")) RegisterGaugeControl();
+    if (!platform::ControlKindRegistered(MhSpin::KindName)) RegisterMhSpinControl();
 }
 
 }  // namespace karvelon::gui

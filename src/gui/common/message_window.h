@@ -3,6 +3,7 @@
 // modally; it answers 1 for OK and 2 for Escape, which callers treat alike.
 #include <string>
 
+#include "dialogs/dialog_25211.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::gui {
@@ -10,7 +11,7 @@ namespace karvelon::gui {
 class MessageWindow : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25211;
-    static constexpr int TextId = 21001;
+    static constexpr int TextId = resources::dialog25211::Text;
 
     // Keeps its own copy of text; any length is shown whole.
     MessageWindow(const std::string& text, wxWindow* parent);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ports/pump.h"
+#include "dialogs/dialog_25220.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::gui {
@@ -11,8 +12,8 @@ namespace karvelon::gui {
 class PrintingDialog : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25220;
-    static constexpr int DocumentId = 21001;
-    static constexpr int DeviceId = 21002;
+    static constexpr int DocumentId = resources::dialog25220::Document;
+    static constexpr int DeviceId = resources::dialog25220::Device;
     static constexpr int PageId = 119;
     static constexpr int BandId = 120;
 

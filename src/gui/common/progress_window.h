@@ -13,6 +13,7 @@
 #include "core/controls/gauge_percent.h"
 #include "core/ports/progress.h"
 #include "core/ports/pump.h"
+#include "dialogs/dialog_25212.h"
 #include "gui/common/dialog_owner.h"
 #include "platform/template_dialog.h"
 
@@ -23,7 +24,7 @@ class GaugeBar;
 class ProgressWindow : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25212;
-    static constexpr int GaugeId = 21001;
+    static constexpr int GaugeId = resources::dialog25212::Gauge;
 
     // pump may be null (then nothing is let through). Set the caption (SetTitle) before Create.
     ProgressWindow(int startPercent, wxWindow* parent, Pump* pump);

@@ -4,6 +4,7 @@
 // Escape).
 #include <string>
 
+#include "dialogs/dialog_25213.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::gui {
@@ -11,7 +12,7 @@ namespace karvelon::gui {
 class SaveGameDlg : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25213;
-    static constexpr int TextId = 21001;
+    static constexpr int TextId = resources::dialog25213::Text;
 
     // text is not copied: the caller keeps it alive until the dialog has run, and it is read
     // when the dialog is set up (so a change before the run shows). Null leaves the text empty.

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/ports/record_list.h"
+#include "dialogs/dialog_25216.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::gui {
@@ -14,9 +15,9 @@ namespace karvelon::gui {
 class SelectRecords : public platform::TemplateDialog {
 public:
     static constexpr int TemplateId = 25216;
-    static constexpr int StartId = 21001;
-    static constexpr int EndId = 21002;
-    static constexpr int HelpId = 998;
+    static constexpr int StartId = resources::dialog25216::Start;
+    static constexpr int EndId = resources::dialog25216::End;
+    static constexpr int HelpId = resources::dialog25216::Help;
     static constexpr int HelpTopic = 1170;
 
     // list: the shown record list, holding count records. showHelp opens a help topic by number

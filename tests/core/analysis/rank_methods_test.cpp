@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "core/analysis/rank_table.h"
+#include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "support/fake_ports.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/rank_table.h"
 #include "core/database/game_state.h"
+#include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "core/ports/record_list.h"
 #include "support/fake_ports.h"
@@ -23,6 +23,7 @@ public:
 
     void DrawRows() override { log_.Add("list.draw"); }
     void DrawEnabled(bool) override {}
+    bool IsDrawEnabled() const override { return true; }
     int TopRow() const override { return topRow; }
     void SetTopRow(int row) override {
         topRow = row;

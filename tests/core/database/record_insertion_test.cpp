@@ -17,6 +17,7 @@ public:
     int draws = 0;
     void DrawRows() override { ++draws; }
     void DrawEnabled(bool) override {}
+    bool IsDrawEnabled() const override { return true; }
     int TopRow() const override { return 0; }
     void SetTopRow(int) override {}
     void SetScrollRow(int) override {}

@@ -252,7 +252,7 @@ TEST_F(GameViewRecordsTest, DeletedDrawingsRaiseTheCloseQuestion) {
     Drawings(5);
     game->SavedHistoryCount = 4;  // counts alone would not tell
     list.selection = RecordRange{1, 1};
-    state.DatabaseFile.Open(scratch.File("game.kvd"), "wb+");
+    ASSERT_TRUE(state.DatabaseFile.Open(scratch.File("game.kvd"), "wb+"));
     DeleteRecords(state, ports, list, [](const PlayList&) { return DeleteYes; });
     ASSERT_EQ(state.HistoryCount, 4);
     fakes.prompter.answers.push_back(AnswerCancel);

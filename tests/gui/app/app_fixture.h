@@ -58,14 +58,9 @@ public:
     void ToggleDelta() override { Call("ToggleDelta"); }
     void ToggleFrequency() override { Call("ToggleFrequency"); }
     void ToggleTrend() override { Call("ToggleTrend"); }
-    void TogglePick1() override { Call("TogglePick1"); }
-    void TogglePick2() override { Call("TogglePick2"); }
-    void TogglePick3() override { Call("TogglePick3"); }
-    void TogglePick4() override { Call("TogglePick4"); }
-    void TogglePick5() override { Call("TogglePick5"); }
-    void TogglePick6() override { Call("TogglePick6"); }
-    void ToggleBonus1() override { Call("ToggleBonus1"); }
-    void ToggleBonus2() override { Call("ToggleBonus2"); }
+    void TogglePickOption(int option) override {
+        Call(option < 6 ? "TogglePick" + std::to_string(option + 1) : "ToggleBonus" + std::to_string(option - 5));
+    }
     void ShowHistoryGraph() override { Call("ShowHistoryGraph"); }
     void ShowAnalysisGraph() override { Call("ShowAnalysisGraph"); }
     void SwitchList() override { Call("SwitchList"); }

@@ -12,7 +12,7 @@
 #include "core/app/command_table.h"
 #include "core/database/database_file.h"
 #include "gui/app/file_chooser_dialogs.h"
-#include "gui/app/karvelon_data_view.h"
+#include "gui/view/karvelon_data_view.h"
 
 namespace karvelon::testing {
 namespace {
@@ -145,6 +145,37 @@ TEST_F(AppTest, StartUpRunsTheRealOpenDialog) {
     EXPECT_TRUE(files.requests[0].mustExist);
     EXPECT_EQ(State().GameList, nullptr);
     EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: <No Game>");
+}
+
+// An existing database whose name has no extension opens under that name, while a new one
+// still gets the extension.
+TEST_F(AppTest, OpensAnExistingDatabaseWhoseNameHasNoExtension) {
+    KeepingFileChooser files;
+    Ports ports = TestPorts();
+    ports.files = &files;
+    Start(ports);
+    const std::string path = TempDatabase("karvelon_no_extension_test");
+    std::filesystem::remove(path + ".kvd");
+    ModalScript script;
+    script.AnswerFile(path);
+    games.definitions.push_back(SixFortyNine());
+    app.RouteCommand(c::FileNew);
+    ASSERT_NE(State().CurrentView, nullptr);
+    app.RouteCommand(c::FileSave);
+    app.RouteCommand(c::FileClose);
+    ASSERT_EQ(State().GameList, nullptr);
+    ASSERT_TRUE(std::filesystem::exists(path + ".kvd"));
+    std::filesystem::rename(path + ".kvd", path);
+
+    script.AnswerFile(path);
+    games.choices.push_back(0);
+    app.RouteCommand(c::FileOpen);
+    EXPECT_TRUE(fakes.prompter.messages.empty());
+    ASSERT_NE(State().GameList, nullptr);
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: Lotto 6/49");
+    EXPECT_FALSE(std::filesystem::exists(path + ".kvd"));
+    app.RouteCommand(c::FileClose);
+    std::filesystem::remove(path);
 }
 
 TEST_F(AppTest, LogoStaysCentredWhenTheFrameIsResized) {

@@ -1,0 +1,48 @@
+// The Edit menu's handlers.
+#include "gui/app/karvelon_app.h"
+
+#include <cstdint>
+
+#include "core/app/command_ids.h"
+#include "core/database/game_state.h"
+#include "gui/common/select_records.h"
+#include "gui/view/game_view_commands.h"
+
+namespace karvelon::gui {
+
+namespace c = commands;
+
+void KarvelonApp::RegisterEditCommands(CommandMap& map) {
+    map[c::EditInsert] = [this] { CmEditInsert(); };
+    map[c::EditDelete] = [this] { CmEditDelete(); };
+    map[c::EditEdit] = [this] { CmEditEdit(); };
+    map[c::EditSelect] = [this] { CmEditSelect(); };
+    map[c::EditFilterPlays] = [this] { CmEditFilterPlays(); };
+    map[c::EditFindMissingDates] = [this] { CmFindMissingDates(); };
+    map[c::EditRecalculate] = [this] { CmEditRecalculate(); };
+}
+
+void KarvelonApp::CmEditInsert() {
+    if (GameViewCommands* view = View()) view->InsertRecords();
+}
+void KarvelonApp::CmEditDelete() {
+    if (GameViewCommands* view = View()) view->DeleteRecords();
+}
+void KarvelonApp::CmEditEdit() {
+    if (GameViewCommands* view = View()) view->EditRecords();
+}
+// The record range dialog over the game view, on the list that is shown.
+void KarvelonApp::CmEditSelect() {
+    GameViewCommands* view = View();
+    if (view == nullptr) return;
+    const std::int32_t count = state_->ShowingHistory ? state_->HistoryCount : state_->PlaysCount;
+    SelectRecords dialog(view->Window(), view->RecordList(), count, [this](int topic) { ShowDialogHelp(topic); });
+    dialog.RunModal();
+}
+void KarvelonApp::CmEditFilterPlays() {}   // the play filter is not built yet
+void KarvelonApp::CmFindMissingDates() {}  // Find Missing Dates is not built yet
+void KarvelonApp::CmEditRecalculate() {
+    if (GameViewCommands* view = View()) view->RecalculateOrRunWheel();
+}
+
+}  // namespace karvelon::gui

@@ -1,0 +1,49 @@
+// The Tables menu's handlers.
+#include "gui/app/karvelon_app.h"
+
+#include "core/app/command_ids.h"
+#include "core/database/game_state.h"
+#include "gui/view/game_view_commands.h"
+
+namespace karvelon::gui {
+
+namespace c = commands;
+
+void KarvelonApp::RegisterTablesCommands(CommandMap& map) {
+    map[c::TablesNumberHistory] = [this] { CmTablesNumberHistory(); };
+    map[c::TablesAssociates] = [this] { CmTablesAssociates(); };
+    map[c::TablesPairs] = [this] { CmTablesPairs(); };
+    map[c::TablesTriads] = [this] { CmTablesTriads(); };
+    map[c::TablesOddAndEven] = [this] { CmTablesOddAndEven(); };
+    map[c::TablesSums] = [this] { CmTablesSums(); };
+    map[c::TablesDoubles] = [this] { CmTablesDoubles(); };
+    map[c::TablesTriples] = [this] { CmTablesTriples(); };
+    map[c::TablesQuads] = [this] { CmTablesQuads(); };
+    map[c::TablesDuplications] = [this] { CmTablesDuplications(); };
+    map[c::TablesTensDuplicates] = [this] { CmTablesTensDuplicates(); };
+    map[c::TablesOnesDuplicates] = [this] { CmTablesOnesDuplicates(); };
+    map[c::TablesPartitions] = [this] { CmTablesPartitions(); };
+}
+
+void KarvelonApp::RunTableLauncher(int /*tableCommand*/) {
+    GameViewCommands* view = View();
+    if (view == nullptr || state_->HistoryHead == nullptr) return;
+    // The table dialogs are not built yet; once they are, the view is hidden while one runs
+    // with the client area as parent, then shown again.
+}
+
+void KarvelonApp::CmTablesNumberHistory() { RunTableLauncher(c::TablesNumberHistory); }
+void KarvelonApp::CmTablesAssociates() { RunTableLauncher(c::TablesAssociates); }
+void KarvelonApp::CmTablesPairs() { RunTableLauncher(c::TablesPairs); }
+void KarvelonApp::CmTablesTriads() { RunTableLauncher(c::TablesTriads); }
+void KarvelonApp::CmTablesOddAndEven() { RunTableLauncher(c::TablesOddAndEven); }
+void KarvelonApp::CmTablesSums() { RunTableLauncher(c::TablesSums); }
+void KarvelonApp::CmTablesDoubles() { RunTableLauncher(c::TablesDoubles); }
+void KarvelonApp::CmTablesTriples() { RunTableLauncher(c::TablesTriples); }
+void KarvelonApp::CmTablesQuads() { RunTableLauncher(c::TablesQuads); }
+void KarvelonApp::CmTablesDuplications() { RunTableLauncher(c::TablesDuplications); }
+void KarvelonApp::CmTablesTensDuplicates() { RunTableLauncher(c::TablesTensDuplicates); }
+void KarvelonApp::CmTablesOnesDuplicates() { RunTableLauncher(c::TablesOnesDuplicates); }
+void KarvelonApp::CmTablesPartitions() { RunTableLauncher(c::TablesPartitions); }
+
+}  // namespace karvelon::gui

@@ -1,0 +1,70 @@
+#include "gui/game/game_selection.h"
+
+#include <wx/listbox.h>
+
+#include "core/database/game_choice.h"
+#include "core/database/game_state.h"
+#include "dialogs/dialog_25214.h"
+#include "gui/common/common_controls.h"
+#include "gui/common/message_window.h"
+#include "platform/help.h"
+
+namespace karvelon::gui {
+
+GameSelection::GameSelection(const GameState& state, wxWindow* parent, platform::Help* help)
+    : platform::TemplateDialog(parent, UsingCommonControls(resources::kDialog25214)),
+      state_(state),
+      gameCount_(CountGames(state.GameList)),
+      help_(help) {
+    Bind(wxEVT_INIT_DIALOG, &GameSelection::SetupWindow, this);
+    Bind(wxEVT_LISTBOX_DCLICK, &GameSelection::CmOk, this, ListId);
+    Bind(wxEVT_BUTTON, &GameSelection::CmOk, this, 1);
+    Bind(wxEVT_BUTTON, &GameSelection::CmCancel, this, 2);
+    Bind(wxEVT_BUTTON, &GameSelection::CmHelp, this, HelpId);
+}
+
+int GameSelection::Execute() {
+    if (const std::optional<int> answer = ChoiceWithoutAsking(gameCount_)) {
+        selectedIndex_ = *answer;
+        return selectedIndex_ >= 0 ? 1 : 2;
+    }
+    selectedIndex_ = -1;
+    const int ended = RunModal();
+    if (ended != 1) selectedIndex_ = -1;  // anything but OK chose nothing
+    return ended == 1 ? 1 : 2;
+}
+
+void GameSelection::SetupWindow(wxInitDialogEvent& event) {
+    event.Skip();
+    auto* list = Control<wxListBox>(ListId);
+    if (!list) return;
+    list->Clear();
+    for (const std::string& name : GameNameTexts(state_.GameList)) list->Append(wxString::FromUTF8(name));
+    // No row is selected: the toolkit shows no caret without a selection, so the current
+    // game's row is only scrolled into view.
+    list->SetSelection(wxNOT_FOUND);
+    const int current = GamePosition(state_.GameList, state_.CurrentGame);
+    if (current >= 0) list->EnsureVisible(current);
+}
+
+void GameSelection::CmOk(wxCommandEvent&) {
+    auto* list = Control<wxListBox>(ListId);
+    const int row = list ? list->GetSelection() : wxNOT_FOUND;
+    if (row == wxNOT_FOUND) {
+        MessageWindow(NoGameSelectedText, this).RunModal();
+        return;
+    }
+    selectedIndex_ = row;
+    EndDialog(1);
+}
+
+void GameSelection::CmCancel(wxCommandEvent&) {
+    selectedIndex_ = -1;
+    EndDialog(2);
+}
+
+void GameSelection::CmHelp(wxCommandEvent&) {
+    if (help_) help_->ShowTopic(HelpTopic, this);
+}
+
+}  // namespace karvelon::gui

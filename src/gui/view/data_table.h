@@ -1,0 +1,76 @@
+#pragma once
+// DataTable: the record list on the left of the game view. It shows 25 records of the list the
+// view works on (winning numbers or plays, as GameState::ShowingHistory says) under a header
+// row, with a vertical scroll bar in the 19-pixel strip on the right, a keyboard cursor and a
+// selection of consecutive records. It keeps no list of its own: every drawing and every key,
+// mouse or scroll event reads the program state afresh; only where its first shown record was
+// found is remembered, and trusted only while no record node has changed since. The rules live in
+// core/view/record_list_model.h and record_list_rows.h; this class feeds events to them and
+// draws the result into its kept bitmap.
+#include <wx/scrolbar.h>
+
+#include "core/database/game_state.h"
+#include "core/ports/record_list.h"
+#include "core/view/record_list_model.h"
+#include "core/view/record_list_rows.h"
+#include "platform/kept_bitmap_control.h"
+
+namespace karvelon::gui {
+
+class DataTable final : public platform::KeptBitmapControl, public RecordListPort {
+public:
+    static constexpr int ControlId = 21002;
+
+    // Sits on the view's item 21002 at pos with size (scroll bar strip included).
+    DataTable(wxWindow* parent, wxWindowID id, GameState& state, const wxPoint& pos,
+              const wxSize& size);
+
+    // RecordListPort
+    void DrawRows() override;                   // redraw the 25 rows from the state
+    void DrawEnabled(bool enabled) override;    // while off, DrawFrame and DrawRows do nothing
+    bool IsDrawEnabled() const override { return drawEnabled_; }
+    int TopRow() const override { return model_.TopRow; }
+    void SetTopRow(int row) override { model_.TopRow = row; }
+    void SetScrollRow(int row) override;        // puts the thumb where that top row belongs
+    bool HasSelection() const override;
+    RecordRange GetSelection() const override;  // -1, -1 when nothing is selected
+    void SetSelection(int first, int last) override;
+
+    // Shows the grid: the first call draws the header, the lines and the rows; later calls
+    // show the kept image again. Nothing while drawing is off.
+    void DrawFrame();
+
+    const RecordListModel& Model() const { return model_; }
+    wxScrollBar* ScrollBar() const { return scrollBar_; }
+
+    bool AcceptsFocus() const override { return true; }
+
+protected:
+    void DrawKept(wxDC& dc, const wxSize& size) override;
+    wxSize KeptSize() const override;
+
+private:
+    std::int32_t Count() const { return ShownListCount(state_); }
+    RecordListGeometry Geometry() const;
+    void DrawGrid(wxDC& dc, const RecordListGeometry& g);
+    void DrawDataRows(wxDC& dc, const RecordListGeometry& g, bool forceCursorBox);
+    void Apply(const RecordListUpdate& update);
+
+    void OnSize(wxSizeEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnScroll(wxScrollEvent& event);
+
+    GameState& state_;
+    RecordListModel model_;
+    RecordPlaceCache places_;  // where the first shown record was last found
+    bool drawEnabled_ = true;
+    bool gridBuilt_ = false;
+    wxScrollBar* scrollBar_ = nullptr;
+};
+
+}  // namespace karvelon::gui

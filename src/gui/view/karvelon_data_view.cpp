@@ -1,0 +1,458 @@
+#include "gui/view/karvelon_data_view.h"
+
+#include <algorithm>
+#include <cctype>
+#include <new>
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
+
+#include "core/app/command_ids.h"
+#include "core/database/game_io.h"
+#include "core/database/rank_table.h"
+#include "core/database/records.h"
+#include "core/view/game_view_records.h"
+#include "dialogs/dialog_25203.h"
+#include "dialogs/dialog_25204.h"
+#include "dialogs/dialog_25205.h"
+#include "dialogs/dialog_25206.h"
+#include "gui/analysis/tgraph.h"
+#include "gui/common/common_controls.h"
+#include "gui/common/label_3d.h"
+#include "gui/common/verify_delete.h"
+#include "gui/view/data_table.h"
+#include "gui/view/limit_spin.h"
+
+namespace karvelon::gui {
+
+namespace {
+
+constexpr int kHeaderIds[] = {KarvelonDataView::ListHeadingId, KarvelonDataView::GraphHeadingId,
+                              KarvelonDataView::PickingHeadingId, KarvelonDataView::MethodsHeadingId,
+                              KarvelonDataView::GraphViewHeadingId};
+constexpr int kMethods[] = {Aging, Delta, Frequency, Trend};
+const wxColour kHeadingBlue(0, 0, 255);
+const wxColour kViewGrey(192, 192, 192);
+
+wxColour ColourOf(GraphColour c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+const platform::DialogTemplate& RegisteredTemplate(int dialogId) {
+    RegisterCommonControls();
+    RegisterGraphControl();
+    RegisterLimitSpinControl();
+    return GameViewTemplate(dialogId);
+}
+
+// Puts everything of the model into the chart, drawn once at the end.
+void ShowOnGraph(TGraph& graph, const GraphModel& model) {
+    graph.EnablePaint(false);
+    graph.SetStyle(model.Style);
+    graph.SetXTitle(model.XTitle);
+    graph.SetYTitle(model.YTitle);
+    graph.SetDimensions(model.XCount, model.YCount);
+    graph.SetOrigin(model.XOrigin, model.YOrigin);
+    graph.SetSteps(model.XStep, model.YStep);
+    graph.SetSeriesCount(model.SeriesCount);
+    for (int s = 0; s <= GraphModel::MaxSeries; ++s) graph.SetSeriesColor(s, model.SeriesColor[static_cast<std::size_t>(s)]);
+    for (int s = 1; s <= model.SeriesCount; ++s)
+        for (int x = 0; x < model.XCount; ++x) graph.SetValue(x, s, model.Value(x, s));
+    graph.EnablePaint(true);
+}
+
+// A focus change that a modal dialog causes as it opens.
+bool ModalDialogOpen() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) return true;
+    return false;
+}
+
+// The letter after the first lone "&" of a label, upper case; 0 when there is none.
+int MnemonicOf(const wxString& label) {
+    for (std::size_t i = 0; i + 1 < label.length(); ++i) {
+        if (label[i] != '&') continue;
+        if (label[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return std::toupper(static_cast<unsigned char>(static_cast<char>(label[i + 1].GetValue())));
+    }
+    return 0;
+}
+
+}  // namespace
+
+const platform::DialogTemplate& GameViewTemplate(int dialogId) {
+    switch (dialogId) {
+    case GameViewLayout10: return resources::kDialog25204;
+    case GameViewLayout12: return resources::kDialog25205;
+    case GameViewLayout14: return resources::kDialog25206;
+    default: return resources::kDialog25203;
+    }
+}
+
+KarvelonDataView::KarvelonDataView(wxWindow* parent, int dialogId, GameState& state, const Ports& ports)
+    : TemplatePanel(parent, RegisteredTemplate(dialogId)),
+      state_(state),
+      ports_(ports),
+      model_(state),
+      parent_(parent) {
+    SetBackgroundColour(kViewGrey);
+    SetWindowStyleFlag(GetWindowStyleFlag() | wxTAB_TRAVERSAL);  // Tab moves between the view's controls
+    for (std::size_t i = 0; i < headers_.size(); ++i) headers_[i] = Control<Label3D>(kHeaderIds[i]);
+    for (int i = 0; i < 4; ++i) methodBoxes_[static_cast<std::size_t>(i)] = Control<wxCheckBox>(FirstMethodBoxId + i);
+    for (int p = 0; p < Options::Positions; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        pickButtons_[i] = Control<Label3D>(FirstPickButtonId + p);
+        upperSpins_[i] = Control<LimitSpin>(FirstUpperSpinId + p);
+        lowerSpins_[i] = Control<LimitSpin>(FirstLowerSpinId + p);
+        // Only the view raises and sinks them.
+        if (pickButtons_[i]) pickButtons_[i]->Clickable = false;
+    }
+    numericalRadio_ = Control<wxRadioButton>(NumericalRadioId);
+    historicalRadio_ = Control<wxRadioButton>(HistoricalRadioId);
+    graph_ = Control<TGraph>(GraphId);
+    graphScroll_ = Control<wxScrollBar>(GraphScrollId);
+
+    // The record list takes the place the layout keeps for it.
+    if (wxWindow* place = FindWindow(RecordListId)) {
+        const wxRect rect = place->GetRect();
+        place->Destroy();
+        recordList_ = new DataTable(this, RecordListId, state_, rect.GetPosition(), rect.GetSize());
+        if (wxWindow* heading = FindWindow(ListHeadingId)) recordList_->MoveAfterInTabOrder(heading);
+    }
+
+    // The graph starts as the Numerical Analysis graph of this game.
+    graph_->SetDocName(model_.Game().Name);
+    GraphModel prepared;
+    model_.PrepareAnalysisGraph(prepared);
+    ShowOnGraph(*graph_, prepared);
+    state_.ShowingHistory = 1;
+
+    Bind(wxEVT_BUTTON, &KarvelonDataView::OnButton, this, EditId, SwitchListId);
+    Bind(wxEVT_CHECKBOX, &KarvelonDataView::OnMethodBox, this, FirstMethodBoxId, FirstMethodBoxId + 3);
+    Bind(wxEVT_RADIOBUTTON, &KarvelonDataView::OnRadio, this, NumericalRadioId, HistoricalRadioId);
+    Bind(EVT_LABEL3D_CLICKED, &KarvelonDataView::OnPickButton, this, FirstPickButtonId,
+         FirstPickButtonId + Options::Positions - 1);
+    Bind(EVT_LIMIT_SPIN_LOST_FOCUS, &KarvelonDataView::OnSpinLostFocus, this, FirstUpperSpinId,
+         FirstLowerSpinId + Options::Positions - 1);
+    Bind(wxEVT_CHAR_HOOK, &KarvelonDataView::OnCharHook, this);
+    for (const wxEventTypeTag<wxScrollEvent>& type :
+         {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
+          wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM,
+          wxEVT_SCROLL_CHANGED})
+        graphScroll_->Bind(type, &KarvelonDataView::OnGraphScroll, this);
+    if (parent_) parent_->Bind(wxEVT_SIZE, &KarvelonDataView::OnParentSize, this);
+
+    SetupWindow();
+}
+
+void KarvelonDataView::SetupWindow() {
+    for (Label3D* heading : headers_) {
+        heading->TextColor = kHeadingBlue;
+        heading->Redraw();
+    }
+    state_.HistoryCount = 0;  // the load counts the records again
+    CentreInParent();
+    ShowListCaptions();
+
+    SyncControls();
+    ShowGraphMode();
+
+    for (int p = 0; p < Options::Positions; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        if (p < model_.Positions()) {
+            pickButtons_[i]->TextColor = ColourOf(PickColors[i]);
+            pickButtons_[i]->SetLabel(wxString::FromUTF8(model_.PositionCaption(p)));
+            ShowPickButton(p);
+            continue;
+        }
+        upperSpins_[i]->Destroy();
+        lowerSpins_[i]->Destroy();
+        upperSpins_[i] = lowerSpins_[i] = nullptr;
+        pickButtons_[i]->Hide();
+    }
+
+    graph_->Clear();
+    graphScroll_->SetScrollbar(0, 1, 1, HistoryGraphDrawings);
+    graphScroll_->Hide();
+    if (ports_.menu) model_.ShowMenuChecks(*ports_.menu);
+    recordList_->DrawFrame();
+    recordList_->SetFocus();
+}
+
+KarvelonDataView::~KarvelonDataView() {
+    // Nothing the controls report while they go reaches the view.
+    closing_ = true;
+    if (parent_) parent_->Unbind(wxEVT_SIZE, &KarvelonDataView::OnParentSize, this);
+    DestroyChildren();
+    if (state_.CurrentView == static_cast<GameViewPort*>(this)) state_.CurrentView = nullptr;
+    FreeRecordLists(state_);
+    // No game is shown any more: no pick carries a check mark.
+    const wxWindow* frame = wxGetTopLevelParent(parent_);
+    if (ports_.menu && frame && !frame->IsBeingDeleted()) {
+        for (int i = 0; i < Data::MaxPicks; ++i) ports_.menu->SetCheck(PickMenuItem + i, false);
+        for (int i = 0; i < Data::MaxBonus; ++i) ports_.menu->SetCheck(BonusMenuItem + i, false);
+    }
+}
+
+void KarvelonDataView::CentreInParent() {
+    if (!parent_) return;
+    const wxSize area = parent_->GetClientSize();
+    const wxSize own = GetSize();
+    // The top left corner stays in sight when the area is smaller than the view.
+    Move(std::max(0, (area.x - own.x) / 2), std::max(0, (area.y - own.y) / 2));
+}
+
+void KarvelonDataView::OnParentSize(wxSizeEvent& event) {
+    event.Skip();
+    if (!closing_) CentreInParent();
+}
+
+void KarvelonDataView::ShowListCaptions() {
+    const ListCaptions captions = ListCaptionsFor(state_.ShowingHistory != 0);
+    headers_[0]->SetLabel(captions.heading);
+    FindWindow(RecalculateId)->SetLabel(captions.recalculate);
+    FindWindow(SwitchListId)->SetLabel(captions.switchList);
+}
+
+void KarvelonDataView::ShowGraphMode() {
+    const bool history = model_.Mode() == GraphMode::HistoricalData;
+    numericalRadio_->SetValue(!history);
+    historicalRadio_->SetValue(history);
+    graphScroll_->Show(history);
+}
+
+void KarvelonDataView::ShowPickButton(int p) {
+    Label3D* button = pickButtons_[static_cast<std::size_t>(p)];
+    button->Raised = !model_.PositionShown(p);  // sunken: the position is shown
+    button->Redraw();
+}
+
+void KarvelonDataView::SyncControls() {
+    for (int i = 0; i < 4; ++i) methodBoxes_[static_cast<std::size_t>(i)]->SetValue(model_.MethodChecked(kMethods[i]));
+    for (int p = 0; p < model_.Positions(); ++p) {
+        upperSpins_[static_cast<std::size_t>(p)]->SetValue(model_.UpperLimit(p));
+        lowerSpins_[static_cast<std::size_t>(p)]->SetValue(model_.LowerLimit(p));
+    }
+}
+
+// ---- GameViewPort ----------------------------------------------------------------------------
+
+RecordListPort& KarvelonDataView::RecordList() { return *recordList_; }
+
+void KarvelonDataView::RefreshGraph() {
+    if (refreshing_) {
+        refreshAgain_ = true;
+        return;
+    }
+    refreshing_ = true;
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{refreshing_};
+    do {
+        refreshAgain_ = false;
+        model_.Ranks().Update(state_, *recordList_, ports_);
+        if (model_.Mode() == GraphMode::HistoricalData) model_.SetGraphStart(graphScroll_->GetThumbPosition() + 1);
+        GraphModel filled;
+        model_.FillGraph(filled);
+        ShowOnGraph(*graph_, filled);
+    } while (refreshAgain_ && !closing_);
+}
+
+void KarvelonDataView::CommitPendingEdits() {
+    if (CommitSpins() && !ModalDialogOpen()) RefreshGraph();
+}
+
+bool KarvelonDataView::CommitSpins() {
+    bool changed = false;
+    for (int p = 0; p < model_.Positions(); ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        changed |= model_.CommitUpperLimit(p, upperSpins_[i]->Value());
+        changed |= model_.CommitLowerLimit(p, lowerSpins_[i]->Value());
+    }
+    return changed;
+}
+
+void KarvelonDataView::CommitSpin(int p, bool upper, bool refresh) {
+    if (p < 0 || p >= model_.Positions()) return;
+    const auto i = static_cast<std::size_t>(p);
+    const bool changed = upper ? model_.CommitUpperLimit(p, upperSpins_[i]->Value())
+                               : model_.CommitLowerLimit(p, lowerSpins_[i]->Value());
+    if (changed && refresh) RefreshGraph();
+}
+
+// ---- GameViewCommands ------------------------------------------------------------------------
+
+bool KarvelonDataView::CanClose() {
+    CommitPendingEdits();
+    return karvelon::CanClose(state_, ports_);
+}
+
+bool KarvelonDataView::HandlesCommand(int commandId) const {
+    // The import and export commands of the Game menu.
+    return commandId == commands::ExportAscii || commandId == commands::ImportVarnhold ||
+           commandId == commands::ImportAscii || commandId == commands::ImportQuellstone;
+}
+
+void KarvelonDataView::RunCommand(int commandId) {
+    switch (commandId) {
+    case commands::ImportAscii: ImportData(FormatAscii); break;
+    case commands::ImportVarnhold: ImportData(FormatVarnhold); break;
+    case commands::ImportQuellstone: ImportData(FormatQuellstone); break;
+    case commands::ExportAscii: ExportData(FormatAscii); break;
+    default: break;
+    }
+}
+
+void KarvelonDataView::InsertRecords() {
+    const bool historyChanged = karvelon::InsertRecords(state_, ports_, *recordList_);
+    recordList_->DrawFrame();
+    if (historyChanged) RefreshGraph();
+}
+
+void KarvelonDataView::EditRecords() {
+    if (karvelon::EditRecords(state_, ports_, *recordList_)) RefreshGraph();
+}
+
+void KarvelonDataView::DeleteRecords() {
+    const bool historyChanged = karvelon::DeleteRecords(state_, ports_, *recordList_, [this](const PlayList& record) {
+        VerifyDelete question(&record, this);
+        return question.RunModal();
+    });
+    recordList_->DrawFrame();
+    if (historyChanged) RefreshGraph();
+}
+
+void KarvelonDataView::RecalculateOrRunWheel() {
+    if (state_.ShowingHistory) {
+        model_.Ranks().NeedsRecalc = 1;
+        RefreshGraph();
+    }
+    // While the plays are shown the button runs the Number Wheel, which is not built yet.
+}
+
+void KarvelonDataView::ImportData(int /*format*/) {}  // the import is not built yet
+void KarvelonDataView::ExportData(int /*format*/) {}  // the export is not built yet
+
+void KarvelonDataView::ToggleMethod(int method) {
+    model_.ToggleMethod(method);
+    for (int i = 0; i < 4; ++i)
+        if (kMethods[i] == method) methodBoxes_[static_cast<std::size_t>(i)]->SetValue(model_.MethodChecked(method));
+    RefreshGraph();
+}
+
+void KarvelonDataView::TogglePick(int p) {
+    if (!model_.TogglePosition(p, ports_.menu)) return;
+    ShowPickButton(p);
+    RefreshGraph();
+}
+
+void KarvelonDataView::ShowHistoryGraph() {
+    switch (model_.ShowHistoryGraph()) {
+    case GameViewModel::HistoryGraph::AlreadyShown:
+        return;
+    case GameViewModel::HistoryGraph::TooFewDrawings:
+        ShowAnalysisGraph();
+        if (ports_.prompter) ports_.prompter->Message(MessageCaption, TooFewDrawingsText);
+        return;
+    case GameViewModel::HistoryGraph::Shown:
+        break;
+    }
+    // One line per drawing, 40 per page; position 0 is the first drawing.
+    graphScroll_->SetScrollbar(model_.Game().GraphStart - 1, 1, model_.HistoryScrollLast(), HistoryGraphDrawings);
+    ShowGraphMode();
+    RefreshGraph();
+}
+
+void KarvelonDataView::ShowAnalysisGraph() {
+    if (!model_.ShowAnalysisGraph()) return;
+    ShowGraphMode();
+    RefreshGraph();
+}
+
+void KarvelonDataView::SwitchList() {
+    model_.SwitchList(*recordList_, ports_.pump);
+    ShowListCaptions();
+}
+
+void KarvelonDataView::PrintGraph() { graph_->Print(); }
+void KarvelonDataView::PrintHistory(wxPrintDialogData& /*printData*/) {}  // list printing is not built yet
+void KarvelonDataView::PrintPlays(wxPrintDialogData& /*printData*/) {}
+
+// ---- Events ----------------------------------------------------------------------------------
+
+void KarvelonDataView::OnButton(wxCommandEvent& event) {
+    switch (event.GetId()) {
+    case EditId: EditRecords(); break;
+    case InsertId: InsertRecords(); break;
+    case DeleteId: DeleteRecords(); break;
+    case RecalculateId: RecalculateOrRunWheel(); break;
+    case SwitchListId: SwitchList(); break;
+    default: break;
+    }
+}
+
+void KarvelonDataView::OnMethodBox(wxCommandEvent& event) {
+    ToggleMethod(kMethods[event.GetId() - FirstMethodBoxId]);
+}
+
+void KarvelonDataView::OnRadio(wxCommandEvent& event) {
+    if (event.GetId() == HistoricalRadioId) ShowHistoryGraph();
+    else ShowAnalysisGraph();
+}
+
+void KarvelonDataView::OnPickButton(wxCommandEvent& event) { TogglePick(event.GetId() - FirstPickButtonId); }
+
+void KarvelonDataView::OnSpinLostFocus(wxCommandEvent& event) {
+    if (closing_) return;
+    const int id = event.GetId();
+    const bool upper = id < FirstLowerSpinId;
+    // Opening a modal dialog takes the focus too: the value is kept, the graph waits.
+    CommitSpin(id - (upper ? FirstUpperSpinId : FirstLowerSpinId), upper, !ModalDialogOpen());
+}
+
+void KarvelonDataView::OnGraphScroll(wxScrollEvent& event) {
+    // While the thumb is dragged the graph stays; it follows where scrolling ends.
+    if (event.GetEventType() == wxEVT_SCROLL_THUMBTRACK) return;
+    if (model_.Mode() != GraphMode::HistoricalData) return;
+    if (graphScroll_->GetThumbPosition() + 1 == model_.Game().GraphStart) return;
+    RefreshGraph();
+}
+
+// The view's own mnemonics come before the menu bar's while the view has the focus.
+void KarvelonDataView::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (event.GetModifiers() == wxMOD_ALT && key > 0 && key < 128) {
+        for (int id : {EditId, InsertId, DeleteId, RecalculateId, SwitchListId, NumericalRadioId, HistoricalRadioId}) {
+            wxWindow* control = FindWindow(id);
+            if (!control || !control->IsShownOnScreen() || !control->IsEnabled()) continue;
+            if (MnemonicOf(control->GetLabel()) != std::toupper(key)) continue;
+            control->SetFocus();  // as a click would: a spin left behind commits first
+            if (id == NumericalRadioId) ShowAnalysisGraph();
+            else if (id == HistoricalRadioId) ShowHistoryGraph();
+            else {
+                wxCommandEvent click(wxEVT_BUTTON, id);
+                click.SetEventObject(control);
+                control->ProcessWindowEvent(click);
+            }
+            return;
+        }
+    }
+    event.Skip();
+}
+
+// ---- The frame's maker -----------------------------------------------------------------------
+
+GameViewCommands* CreateGameView(wxWindow* client, GameState& state, const Ports& ports) {
+    if (!client || !state.CurrentGame || !state.CurrentGame->Ranks) return nullptr;
+    const wxSize area = client->GetClientSize();
+    try {
+        return new KarvelonDataView(client, GameViewLayoutFor(area.x, area.y), state, ports);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+}  // namespace karvelon::gui
