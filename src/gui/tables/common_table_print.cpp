@@ -74,7 +74,7 @@ void CommonTable::Print(const TablePrintDocument& document, wxPrintDialogData se
         platform::PrintJob job(settings, name);
         platform::EventPump pump;
         platform::PrintRange range = AllRows(RowCount());
-        TablePrintout pages(*table_, model_.FirstDrawing, range, document.GameName, document.Title,
+        TablePrintout pages(*table_, model_.FirstDrawing, document.GameName, document.Title,
                             document.LastNumber, LocalTimeNow());
 
         // The status window comes up once the dialog has closed and printing begins, and says
@@ -92,7 +92,7 @@ void CommonTable::Print(const TablePrintDocument& document, wxPrintDialogData se
             status->SetPage(number);
         };
 
-        const platform::PrintJob::Outcome outcome = job.Print(this, pages);
+        const platform::PrintJob::Outcome outcome = job.Print(this, pages, range);
         status.reset();
         if (outcome == platform::PrintJob::Outcome::Failed)
             wxMessageBox("Can not create printer context.", "Tables", wxOK, this);
@@ -108,9 +108,9 @@ bool CommonTable::PrintToPdf(const std::string& path, const TablePrintDocument& 
     wxPrintDialogData settings;
     SetRowRange(settings, RowCount());
     platform::PrintJob job(settings, CoreText(document.GameName).utf8_string());
-    TablePrintout pages(*table_, model_.FirstDrawing, range, document.GameName, document.Title,
+    TablePrintout pages(*table_, model_.FirstDrawing, document.GameName, document.Title,
                         document.LastNumber, LocalTimeNow());
-    return job.PrintToPdf(path, pages);
+    return job.PrintToPdf(path, pages, range);
 }
 
 }  // namespace karvelon::gui

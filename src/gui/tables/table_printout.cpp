@@ -18,10 +18,14 @@ void CentredText(wxDC& dc, const wxString& text, int left, int right, int y) {
 }  // namespace
 
 TablePrintout::TablePrintout(const TableRows& table, std::int32_t screenFirstDrawing,
-                             const platform::PrintRange& range, std::string gameName,
-                             std::string title, int lastNumber, const std::tm& started)
-    : table_(table), screenFirst_(screenFirstDrawing), range_(range), gameName_(std::move(gameName)),
-      title_(std::move(title)), lastNumber_(lastNumber), started_(started) {}
+                             std::string gameName, std::string title, int lastNumber,
+                             const std::tm& started)
+    : table_(table), screenFirst_(screenFirstDrawing), gameName_(std::move(gameName)),
+      title_(std::move(title)), lastNumber_(lastNumber), started_(started) {
+    range_.maximum = range_.to = std::max(table.RowCount(), 1);
+}
+
+void TablePrintout::RangeChosen(const platform::PrintRange& range) { range_ = range; }
 
 int TablePrintout::Paginate(wxDC& dc, const wxSize& pageSize) {
     platform::FontRequest request;
@@ -77,7 +81,11 @@ void TablePrintout::DrawBand(wxDC& dc, const platform::PrintBand& band) {
 
     int place = 0;
     for (std::int32_t t = page.FirstRow; t <= page.LastRow; ++t, ++place) {
-        const TablePrintRow texts = TablePrintRowTexts(table_, table_.Shown(t), l);
+        // A display order that does not cover the rows prints what it does cover.
+        if (static_cast<std::size_t>(t) >= table_.RowOrder.size()) break;
+        const std::int32_t index = table_.RowOrder[static_cast<std::size_t>(t)];
+        if (index < 0 || index >= table_.RowCount()) break;
+        const TablePrintRow texts = TablePrintRowTexts(table_, table_.Rows[static_cast<std::size_t>(index)], l);
         const int y = l.RowTop(place);
         CentredText(dc, texts.Key, 0, l.KeyWidth, y);
         for (int s = 0; s < 5; ++s) CentredText(dc, texts.Stats[s], l.StatLeft(s), l.StatLeft(s + 1), y);

@@ -16,11 +16,13 @@ namespace karvelon::gui {
 
 class TablePrintout final : public platform::PrintContent {
 public:
-    // range: rows in display order, read when the pages are laid out (the print dialog sets it
-    // before). screenFirstDrawing: the grid's first shown drawing. gameName: stored bytes.
-    TablePrintout(const TableRows& table, std::int32_t screenFirstDrawing,
-                  const platform::PrintRange& range, std::string gameName, std::string title,
-                  int lastNumber, const std::tm& started);
+    // The rows printed are those of the range the print job tells (RangeChosen), in display
+    // order; all of them until then. screenFirstDrawing: the grid's first shown drawing.
+    // gameName: the stored bytes.
+    TablePrintout(const TableRows& table, std::int32_t screenFirstDrawing, std::string gameName,
+                  std::string title, int lastNumber, const std::tm& started);
+
+    void RangeChosen(const platform::PrintRange& range) override;
 
     int Paginate(wxDC& dc, const wxSize& pageSize) override;
     void PageStarting(int page) override;
@@ -32,7 +34,7 @@ public:
 private:
     const TableRows& table_;
     std::int32_t screenFirst_;
-    const platform::PrintRange& range_;
+    platform::PrintRange range_;
     std::string gameName_, title_;
     int lastNumber_;
     std::tm started_;

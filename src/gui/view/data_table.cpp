@@ -3,59 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/fonts.h"
+#include "gui/common/grid_paint.h"
 
 namespace karvelon::gui {
 
+using namespace grid;
+
 namespace {
 
-const wxColour kLightGrey(192, 192, 192);
-const wxColour kDarkGrey(127, 127, 127);
-const wxColour kWhite(255, 255, 255);
-const wxColour kBlack(0, 0, 0);
 const wxColour kBlue(0, 0, 255);
 const wxColour kRed(255, 0, 0);
 
-// Every line and face is a filled pixel rectangle (inclusive corners): exact pixels whatever the
-// toolkit does with pens and antialiasing.
-void Fill(wxDC& dc, int x0, int y0, int x1, int y1, const wxColour& colour) {
-    if (x1 < x0 || y1 < y0) return;
-    dc.SetBrush(wxBrush(colour));
-    dc.DrawRectangle(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
-}
-
-void DottedVertical(wxDC& dc, int x, int y0, int y1, const wxColour& colour) {
-    for (int y = y0; y <= y1; y += 2) Fill(dc, x, y, x, y, colour);
-}
-
-void DottedHorizontal(wxDC& dc, int x0, int x1, int y, const wxColour& colour) {
-    for (int x = x0; x <= x1; x += 2) Fill(dc, x, y, x, y, colour);
-}
-
-// A one-pixel 3-D edge around the inclusive rectangle: raised is white top and left, dark grey
-// bottom and right; sunken swaps them.
-void Panel(wxDC& dc, int x0, int y0, int x1, int y1, bool sunken) {
-    const wxColour& light = sunken ? kDarkGrey : kWhite;
-    const wxColour& shadow = sunken ? kWhite : kDarkGrey;
-    Fill(dc, x0, y0, x1, y0, light);
-    Fill(dc, x0, y0, x0, y1, light);
-    Fill(dc, x0, y1, x1, y1, shadow);
-    Fill(dc, x1, y0, x1, y1, shadow);
-}
-
-// Text centred between left and right (exclusive) with its top at y.
-void CentredText(wxDC& dc, const wxString& text, int left, int right, int y) {
-    const wxSize extent = dc.GetTextExtent(text);
-    dc.DrawText(text, left + (right - left - extent.x) / 2, y);
-}
-
-wxFont ListFont(int rowHeight) {
-    platform::FontRequest request;
-    request.face = "Arial";
-    request.weight = 700;
-    request.pixelHeight = std::max(1, 7 * rowHeight / 12);
-    return platform::MakeFont(request);
-}
+wxFont ListFont(int rowHeight) { return BoldArial(7 * rowHeight / 12); }
 
 // The right edge (inclusive) of the face of number column k: the last column stops inside the
 // grid's frame.
@@ -224,10 +183,7 @@ void DataTable::DrawDataRows(wxDC& dc, const RecordListGeometry& g, bool forceCu
         if (row.CursorBox) {
             const int x0 = 3, x1 = dateLeft - 3;
             const int y0 = top + 3, y1 = g.DataRowBottom(i) - 3;
-            DottedHorizontal(dc, x0, x1, y0, kDarkGrey);
-            DottedHorizontal(dc, x0, x1, y1, kDarkGrey);
-            DottedVertical(dc, x0, y0, y1, kDarkGrey);
-            DottedVertical(dc, x1, y0, y1, kDarkGrey);
+            DottedBox(dc, x0, y0, x1, y1, kDarkGrey);
         }
 
         if (!row.ShowsRecord) continue;

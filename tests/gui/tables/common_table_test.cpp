@@ -8,7 +8,11 @@
 #include <regex>
 #include <string>
 
+#include <dlfcn.h>
+
 #include <wx/frame.h>
+#include <wx/gtk/print.h>
+#include <wx/timer.h>
 #include <wx/panel.h>
 #include <wx/uiaction.h>
 
@@ -201,6 +205,118 @@ TEST_F(CommonTableTest, NothingToPrint) {
     ASSERT_EQ(script.seen().size(), 1u);
     EXPECT_EQ(script.seen()[0].message, "There is nothing to print.");
     EXPECT_EQ(script.seen()[0].title, "Tables");
+}
+
+// The few GTK calls the test needs to fill in and press OK in GTK's own print dialog.
+struct GtkCalls {
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    template <class F>
+    static F Find(const char* name) {
+        return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+    }
+    List* (*toplevels)() = Find<List* (*)()>("gtk_window_list_toplevels");
+    List* (*children)(void*) = Find<List* (*)(void*)>("gtk_container_get_children");
+    void (*freeList)(List*) = Find<void (*)(List*)>("g_list_free");
+    unsigned long (*dialogType)() = Find<unsigned long (*)()>("gtk_dialog_get_type");
+    unsigned long (*containerType)() = Find<unsigned long (*)()>("gtk_container_get_type");
+    unsigned long (*entryType)() = Find<unsigned long (*)()>("gtk_entry_get_type");
+    unsigned long (*spinType)() = Find<unsigned long (*)()>("gtk_spin_button_get_type");
+    unsigned long (*radioType)() = Find<unsigned long (*)()>("gtk_radio_button_get_type");
+    int (*isA)(void*, unsigned long) = Find<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+    int (*mapped)(void*) = Find<int (*)(void*)>("gtk_widget_get_mapped");
+    const char* (*buttonLabel)(void*) = Find<const char* (*)(void*)>("gtk_button_get_label");
+    void (*setActive)(void*, int) = Find<void (*)(void*, int)>("gtk_toggle_button_set_active");
+    void (*setText)(void*, const char*) = Find<void (*)(void*, const char*)>("gtk_entry_set_text");
+    void (*respond)(void*, int) = Find<void (*)(void*, int)>("gtk_dialog_response");
+
+    bool Ready() const {
+        return toplevels && children && freeList && dialogType && containerType && entryType && spinType &&
+               radioType && isA && mapped && buttonLabel && setActive && setText && respond;
+    }
+
+    void* ShownDialog() const {
+        void* found = nullptr;
+        List* all = toplevels();
+        for (List* item = all; item; item = item->next)
+            if (isA(item->data, dialogType()) && mapped(item->data)) found = item->data;
+        freeList(all);
+        return found;
+    }
+
+    // The "Pages:" radio button and the page range entry next to it.
+    void FindPageRange(void* widget, void*& radio, void*& entry) const {
+        if (isA(widget, radioType())) {
+            const char* label = buttonLabel(widget);
+            // "Pag_es:", not "_All Pages".
+            if (label != nullptr && std::string(label).find("es:") != std::string::npos) radio = widget;
+        } else if (isA(widget, entryType()) && !isA(widget, spinType()) && entry == nullptr) {
+            entry = widget;
+        }
+        if (!isA(widget, containerType())) return;
+        List* all = children(widget);
+        for (List* item = all; item; item = item->next) FindPageRange(item->data, radio, entry);
+        freeList(all);
+    }
+};
+
+// GTK's print settings under wx's print data, to point its file printer at a PDF.
+void PrintToFileSettings(wxPrintData& data, const std::string& pdf) {
+    using Set = void (*)(void*, const char*, const char*);
+    const auto set = reinterpret_cast<Set>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
+    ASSERT_NE(set, nullptr);
+    data.SetPrinterName("Print to File");
+    data.SetFilename(wxString::FromUTF8(pdf));
+    data.ConvertToNative();
+    void* config = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
+    set(config, "printer", "Print to File");
+    set(config, "output-file-format", "pdf");
+    set(config, "output-uri", ("file://" + pdf).c_str());
+}
+
+// GTK's real dialog: the file printer, From 3 To 7 typed into its page range, then Print.
+TEST_F(CommonTableTest, RealPrintDialogPrintsTheRowsTyped) {
+    GtkCalls gtk;
+    ASSERT_TRUE(gtk.Ready());
+    Show(40, 40);
+    const std::string pdf = PdfPath("tables/common_table_dialog_3_7");
+    std::remove(pdf.c_str());
+    wxPrintDialogData settings;
+    PrintToFileSettings(settings.GetPrintData(), pdf);
+
+    bool pressed = false, typed = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (pressed) return;
+        if (void* dialog = gtk.ShownDialog()) {
+            pressed = true;
+            void* radio = nullptr;
+            void* entry = nullptr;
+            gtk.FindPageRange(dialog, radio, entry);
+            if (radio != nullptr && entry != nullptr) {
+                gtk.setActive(radio, 1);
+                gtk.setText(entry, "3-7");
+                typed = true;
+            }
+            testing::GrabScreen(wxRect(0, 0, 1280, 1024))
+                .SaveFile(wxString::FromUTF8(testing::OutputPath("tables/common_table_print_dialog")), wxBITMAP_TYPE_PNG);
+            gtk.respond(dialog, -5);  // GTK_RESPONSE_OK: Print
+        }
+    });
+    timer.Start(200);
+    grid->Print({"Lotto", "", 49}, settings);
+    timer.Stop();
+    EXPECT_TRUE(pressed);
+    ASSERT_TRUE(typed);
+    const std::string text = Shell("pdftotext -layout '" + pdf + "' -");
+    EXPECT_TRUE(std::regex_search(text, std::regex("Lotto +- Page 1 - "))) << text;
+    for (int key = 34; key <= 38; ++key)
+        EXPECT_NE(text.find(std::to_string(key) + "-" + std::to_string(key + 20)), std::string::npos) << key;
+    EXPECT_EQ(text.find("39-59"), std::string::npos) << text;
+    EXPECT_EQ(text.find("33-53"), std::string::npos) << text;
 }
 
 }  // namespace
