@@ -11,7 +11,20 @@ if(NOT "contents.html" IN_LIST pages)
   message(FATAL_ERROR "help: ${HELP_DIR}/contents.html (the contents page) is missing")
 endif()
 
+# Titles, sections and keywords are read from the pages, where they are HTML already: undo their
+# character references first, so each is escaped exactly once in the contents and the index.
+function(unescape_html text out)
+  string(REPLACE "&#x27;" "'" text "${text}")
+  string(REPLACE "&#39;" "'" text "${text}")
+  string(REPLACE "&quot;" "\"" text "${text}")
+  string(REPLACE "&lt;" "<" text "${text}")
+  string(REPLACE "&gt;" ">" text "${text}")
+  string(REPLACE "&amp;" "&" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 function(escape_attribute text out)
+  unescape_html("${text}" text)
   string(REPLACE "&" "&amp;" text "${text}")
   string(REPLACE "\"" "&quot;" text "${text}")
   string(REPLACE "<" "&lt;" text "${text}")

@@ -115,4 +115,17 @@ convert -size 26x30 xc:none -stroke '#000000' -strokewidth 1 \
         -stroke none -fill '#00C000' -draw 'rectangle 20,15 22,17' \
         -define png:exclude-chunk=date,time PNG32:"$bitmaps/2_1118.png"
 
+# 21118: the About box's picture (the two controls 20118): three lottery balls on a night-blue
+# card, 97x96.
+convert -size 97x96 xc:none \
+        -fill '#000040' -draw 'roundrectangle 0,0 96,95 12,12' \
+        -fill '#102880' -draw 'roundrectangle 3,3 93,92 10,10' \
+        -fill '#FFD000' -draw 'circle 30,34 30,14' \
+        -fill '#E02020' -draw 'circle 66,34 66,14' \
+        -fill '#20A040' -draw 'circle 48,66 48,46' \
+        -fill '#FFFFFF' -draw 'circle 30,34 30,24' -draw 'circle 66,34 66,24' -draw 'circle 48,66 48,56' \
+        -font "$bold_font" -pointsize 13 -fill '#000000' \
+        -draw "text 25,39 '7'" -draw "text 58,39 '21'" -draw "text 40,71 '42'" \
+        -define png:exclude-chunk=date,time PNG32:"$bitmaps/2_21118.png"
+
 echo "generate-assets: done"

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Karvelon needs, only those that are missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libsdl2-dev googletest libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth fonts-liberation librsvg2-common libgtk-3-bin poppler-utils)
+          libbenchmark-dev clang libclang-rt-14-dev xvfb xauth fonts-liberation librsvg2-common libgtk-3-bin poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

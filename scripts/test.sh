@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: unit tests, GUI tests under
-# Xvfb, then the core and its tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds everything and runs every test: unit tests, the fuzz targets
+# for a minute each, GUI tests under Xvfb, then the core and its tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -8,6 +9,7 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 (cd build && ctest -L unit --output-on-failure -j"$jobs")
+scripts/fuzz.sh 60
 (cd build && ctest -L gui --output-on-failure -j"$jobs")
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKARVELON_CORE_ONLY=ON -DKARVELON_SANITIZE=ON -DKARVELON_BENCH=OFF
 cmake --build build-sanitize -j"$jobs"

@@ -5,6 +5,9 @@
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpdlg.h>
+#include <wx/html/helpfrm.h>
+#include <wx/bookctrl.h>
 #include <wx/stdpaths.h>
 #include <wx/toplevel.h>
 
@@ -29,6 +32,47 @@ wxDialog* ModalOwner(wxWindow* owner) {
     return dialog && dialog->IsModal() ? dialog : nullptr;
 }
 
+// The help window's notebook pages (index, search) are laid out by GTK before they were ever
+// shown; at their creation size their list boxes get less room than their scroll bars need and
+// GTK logs "gtk_box_gadget_distribute: assertion 'size >= 0'". Sizing every page to its
+// notebook and laying it out before the window first shows gives each list its real room.
+void LayOutPages(wxWindow* window) {
+    if (!window) return;
+    if (auto* book = wxDynamicCast(window, wxBookCtrlBase)) {
+        const wxSize room = book->GetClientSize();
+        for (size_t i = 0; i < book->GetPageCount(); ++i) {
+            wxWindow* page = book->GetPage(i);
+            if (room.x > 0 && room.y > 0) page->SetSize(room);
+            page->Layout();
+        }
+    }
+    for (wxWindow* child : window->GetChildren()) LayOutPages(child);
+}
+
+void PrepareLayout(wxTopLevelWindow* window) {
+    if (!window) return;
+    window->SendSizeEvent();
+    window->Layout();
+    LayOutPages(window);
+}
+
+class RoomyHelpController final : public wxHtmlHelpController {
+public:
+    RoomyHelpController(int style, wxWindow* parent = nullptr) : wxHtmlHelpController(style, parent) {}
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        PrepareLayout(frame);
+        return frame;
+    }
+    wxHtmlHelpDialog* CreateHelpDialog(wxHtmlHelpData* data) override {
+        wxHtmlHelpDialog* dialog = wxHtmlHelpController::CreateHelpDialog(data);
+        PrepareLayout(dialog);
+        return dialog;
+    }
+};
+
 bool Display(wxHtmlHelpController& controller, int what, int contextId) {
     switch (what) {
     case 0: return controller.DisplayContents();
@@ -47,7 +91,7 @@ std::string Help::BookBesideProgram() {
 
 Help::Help(std::string bookPath) : bookPath_(std::move(bookPath)) {
     EnsureArchiveHandler();
-    modeless_ = std::make_unique<wxHtmlHelpController>(kStyle);
+    modeless_ = std::make_unique<RoomyHelpController>(kStyle);
     modeless_->SetShouldPreventAppExit(false);
     loaded_ = wxFileName::FileExists(wxString::FromUTF8(bookPath_)) &&
               modeless_->AddBook(wxFileName(wxString::FromUTF8(bookPath_)));
@@ -75,7 +119,7 @@ bool Help::Show(What what, int contextId, wxWindow* owner) {
     const int kind = what == What::Contents ? 0 : what == What::Index ? 1 : 2;
     if (wxDialog* modal = ModalOwner(owner)) {
         // A help dialog of its own, modal over the asking dialog; returns once closed.
-        wxHtmlHelpController help(kStyle | wxHF_DIALOG | wxHF_MODAL, modal);
+        RoomyHelpController help(kStyle | wxHF_DIALOG | wxHF_MODAL, modal);
         help.SetShouldPreventAppExit(false);
         if (!help.AddBook(wxFileName(wxString::FromUTF8(bookPath_)))) return false;
         return Display(help, kind, contextId);

@@ -1,5 +1,13 @@
 // Help: the book beside the program, topics by number, and help from inside a modal dialog.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
@@ -46,6 +54,43 @@ TEST(Help, OpensATopicByItsContextNumber) {
 
     EXPECT_TRUE(help.ShowContents(nullptr));
     EXPECT_TRUE(OpenedPage(help.OpenWindow()).EndsWith("contents.html")) << OpenedPage(help.OpenWindow());
+    help.Close();
+}
+
+// What the toolkit writes to standard error while a function runs (GTK logs its criticals
+// there; its headers are not ours to include, so the log is read where it lands).
+class StderrCapture {
+public:
+    StderrCapture() : path_(karvelon::testing::OutputPath("platform/help_stderr") + ".txt") {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int file = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(file, 2);
+        close(file);
+    }
+    std::string Finish() {
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        std::ifstream in(path_);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    std::string path_;
+    int saved_ = -1;
+};
+
+TEST(Help, TheHelpWindowOpensWithoutToolkitComplaints) {
+    Help help;
+    ASSERT_TRUE(help.Loaded());
+    StderrCapture capture;
+    EXPECT_TRUE(help.ShowTopic(HelpOnHelpContext, nullptr));
+    karvelon::testing::Settle();
+    EXPECT_TRUE(help.ShowIndex(nullptr));
+    karvelon::testing::Settle();
+    const std::string logged = capture.Finish();
+    EXPECT_EQ(logged.find("CRITICAL"), std::string::npos) << logged;
     help.Close();
 }
 

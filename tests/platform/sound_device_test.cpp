@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "core/media/spoken_numbers.h"
 #include "core/ports/resources.h"
 #include "platform/resource_store.h"
 #include "platform/sound_device.h"
@@ -185,6 +186,22 @@ TEST(SdlSoundDevice, CountsDevicesAndPlaysNothingWithoutADriver) {
         EXPECT_EQ(device.DeviceCount(), c.devices) << c.driver;
         EXPECT_EQ(device.Play(wave.data(), wave.size(), true), c.devices > 0) << c.driver;
     }
+}
+
+// The spoken odds on the real device: every word of the sentence reaches the output whole and
+// in order.
+TEST(SdlSoundDevice, SpokenOddsReachTheOutputWordByWord) {
+    DiskOutput output("sound_spoken_odds");
+    const ResourceStore store;
+    std::vector<Bytes> words;
+    for (int id : OddsWaveIds(816)) words.push_back(Samples(Wave(id)));
+    ASSERT_EQ(words.size(), 7u);  // 2319 2214 2324, eight hundred sixteen, 2320
+    {
+        SdlSoundDevice device;
+        WaveSpeech speech(&store, &device, nullptr);
+        speech.SpeakOdds(816);
+    }
+    EXPECT_TRUE(HoldsInOrder(ReadFile(output.path()), words));
 }
 
 }  // namespace

@@ -75,9 +75,27 @@ std::optional<std::vector<unsigned char>> MapResources::Load(int type, int id) c
 }
 
 bool FakeSoundDevice::Play(const unsigned char* wave, std::size_t size, bool synchronous) {
+    if (failPlay || devices <= 0) {
+        log_.Add("sound.play.failed");
+        return false;
+    }
     played.emplace_back(wave, wave + size);
     log_.Add(synchronous ? "sound.play.sync" : "sound.play.async");
-    return devices > 0;
+    // A synchronous sound has ended when Play returns.
+    busyChecks = synchronous ? 0 : busyChecksPerPlay;
+    return true;
+}
+
+bool FakeSoundDevice::IsPlaying() {
+    if (busyChecks <= 0) return false;
+    --busyChecks;
+    log_.Add("sound.busy");
+    return true;
+}
+
+void FakeSoundDevice::Stop() {
+    busyChecks = 0;
+    log_.Add("sound.stop");
 }
 
 std::optional<std::string> ScriptedFileChooser::Next(const char* kind, const FileRequest& request) {

@@ -85,11 +85,16 @@ class FakeSoundDevice final : public SoundDevice {
 public:
     explicit FakeSoundDevice(CallLog& log) : log_(log) {}
     int devices = 1;
+    // Each sound started leaves the device busy for this many IsPlaying checks; Stop ends it.
+    int busyChecksPerPlay = 0;
+    int busyChecks = 0;  // what is left of the sound playing now
+    bool failPlay = false;
     std::vector<std::vector<unsigned char>> played;
     int DeviceCount() override { return devices; }
     bool Play(const unsigned char* wave, std::size_t size, bool synchronous) override;
-    bool IsPlaying() override { return false; }
-    void Stop() override { log_.Add("sound.stop"); }
+    // Logs "sound.busy" for each check that finds it playing.
+    bool IsPlaying() override;
+    void Stop() override;
 
 private:
     CallLog& log_;

@@ -151,20 +151,25 @@ GraphLayout LayoutGraph(const GraphModel& model, const GraphSurface& surface, co
         return layout;
     }
 
+    // A block on paper is BlockSize wide and high around its point, but never wider than its
+    // cell, so neighbouring positions stay apart.
+    const bool paperBlocks = surface.Printing && surface.BlockSize > 0;
+    const int block = paperBlocks ? std::max(1, std::min(surface.BlockSize, layout.XCell - 1)) : 0;
+    const GraphColour stemColour = surface.Printing ? GraphBlack : inColour(GraphWhite);
     for (int i = 0; i < positions; ++i) {
         const int x = GraphPositionX(layout, i);
-        const int blockLeft = std::max(left + 1, x - 1 - p);
-        const int blockRight = std::min(right - 1, x + 2 + p);
+        const int blockLeft = std::max(left + 1, paperBlocks ? x - block / 2 : x - 1 - p);
+        const int blockRight = std::min(right - 1, paperBlocks ? x - block / 2 + block : x + 2 + p);
         int highest = -32766;
         for (int s = 1; s <= model.SeriesCount; ++s) highest = std::max<int>(highest, model.Value(i, s));
         if (highest >= model.YOrigin) {
-            GraphShape& stem = add.Line(Part::Stem, inColour(GraphWhite), x, bottom - 1, x, GraphValueY(layout, model, highest));
+            GraphShape& stem = add.Line(Part::Stem, stemColour, x, bottom - 1, x, GraphValueY(layout, model, highest));
             stem.position = i;
         }
         for (int s = 1; s <= model.SeriesCount; ++s) {
             const int y = pointY(i, s);
-            const int blockTop = std::max(top + 1, y - 1);
-            const int blockBottom = std::min(bottom - 1, y + 2);
+            const int blockTop = std::max(top + 1, paperBlocks ? y - block / 2 : y - 1);
+            const int blockBottom = std::min(bottom - 1, paperBlocks ? y - block / 2 + block : y + 2);
             if (blockTop >= bottom || blockBottom <= top) continue;
             GraphShape& block = add.Fill(Part::Block, inColour(model.SeriesColor[s]), blockLeft, blockTop, blockRight, blockBottom);
             block.series = s, block.position = i;

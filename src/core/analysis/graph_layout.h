@@ -16,6 +16,9 @@ struct GraphSurface {
     bool ColorDevice = true;    // false: series, stems and grid in black
     int FontHeight = 11;        // pixel height of the 8-point label font on this surface
     std::string Header;         // printed above the plot when Printing (see GraphPrintHeader)
+    // Side of a Bar style block in pixels on paper, where the screen's few pixels would be a
+    // speck (0: the screen's sizes). On paper the stems are drawn black, not white.
+    int BlockSize = 0;
 };
 
 struct GraphTextSize {

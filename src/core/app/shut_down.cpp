@@ -1,6 +1,7 @@
 #include "core/app/shut_down.h"
 
 #include "core/database/game_state.h"
+#include "core/media/wave_player.h"
 
 namespace karvelon {
 
@@ -9,10 +10,9 @@ void ShutDownProgram(GameState& state, const Ports& ports) {
     state.DatabasePath.clear();
     FreeRecordLists(state);
     FreeGameList(state);
-    if (ports.resources == nullptr || ports.sound == nullptr) return;
-    if (auto wave = ports.resources->Load(ResourceWave, ExitSoundId)) {
-        ports.sound->Play(wave->data(), wave->size(), true);
-    }
+    // No pump: the frame is gone, nothing is left to handle messages for.
+    sWaveRsrc exitSound(ExitSoundId, ports.resources, ports.sound, nullptr, 0, 0, 1, ResourceWave);
+    exitSound.Play();
 }
 
 }  // namespace karvelon

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] virtual std::size_t Write(const void* buffer, std::size_t size) = 0;
     [[nodiscard]] virtual bool Flush() = 0;
     virtual std::int64_t Size() = 0;  // -1 on failure
+    // Cuts the stream back to size bytes (never grows it). An append that failed half-way is
+    // undone with it, so a retry lands on the same bytes instead of after the torn ones.
+    [[nodiscard]] virtual bool Truncate(std::int64_t size) = 0;
 };
 
 // A file opened with a stdio mode ("rb+", "rb", "wb+", ...).
@@ -32,11 +35,20 @@ public:
     FileStream& operator=(const FileStream&) = delete;
 
     [[nodiscard]] bool Open(const std::string& path, const char* mode);
+    // The errno of the last Open that failed (0 after one that succeeded), so the caller can say
+    // why a file could not be opened.
+    int OpenError() const { return openError_; }
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
     // Exchanges the open files of two streams, so a new file can take the place of the open
     // database and give it back when what was to be done with it fails.
-    void Swap(FileStream& other) noexcept { std::swap(file_, other.file_); }
+    void Swap(FileStream& other) noexcept {
+        std::swap(file_, other.file_);
+        std::swap(path_, other.path_);
+        std::swap(openError_, other.openError_);
+        std::swap(pos_, other.pos_);
+        std::swap(last_, other.last_);
+    }
 
     [[nodiscard]] bool Seek(std::int64_t offset) override;
     [[nodiscard]] bool SeekEnd() override;
@@ -45,9 +57,24 @@ public:
     [[nodiscard]] std::size_t Write(const void* buffer, std::size_t size) override;
     [[nodiscard]] bool Flush() override;
     std::int64_t Size() override;
+    bool Truncate(std::int64_t size) override;
+
+    // How many times the stream really repositioned the file: a read or write that carries on
+    // where the last one ended costs no seek, so a chain stored in order loads without one.
+    std::uint64_t RealSeeks() const { return realSeeks_; }
 
 private:
+    enum class LastOp { None, Read, Write };
+    bool SeekTo(std::int64_t offset);
+
     std::FILE* file_ = nullptr;
+    std::string path_;  // of the open file, which Truncate resizes
+    // Where the next read or write happens, -1 when not known. stdio needs a real seek between a
+    // write and a following read (and back), so the direction of the last transfer is kept too.
+    std::int64_t pos_ = -1;
+    LastOp last_ = LastOp::None;
+    std::uint64_t realSeeks_ = 0;
+    int openError_ = 0;
 };
 
 // Bytes in memory. A write limit makes writes fail past a size, as a full disk would.
@@ -69,6 +96,7 @@ public:
     [[nodiscard]] std::size_t Write(const void* buffer, std::size_t size) override;
     [[nodiscard]] bool Flush() override { return true; }
     std::int64_t Size() override { return static_cast<std::int64_t>(bytes_.size()); }
+    bool Truncate(std::int64_t size) override;
 
 private:
     std::vector<unsigned char> bytes_;

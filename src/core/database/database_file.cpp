@@ -1,5 +1,7 @@
 #include "core/database/database_file.h"
 
+#include <cerrno>
+
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -115,8 +117,12 @@ private:
 }  // namespace
 
 GameListRead ReadGameList(GameState& state) {
-    ByteStream& stream = state.DatabaseFile;
-    const std::int64_t size = state.DatabaseFile.IsOpen() ? stream.Size() : -1;
+    if (!state.DatabaseFile.IsOpen()) return GameListRead::Corrupt;
+    return ReadGameList(state, state.DatabaseFile);
+}
+
+GameListRead ReadGameList(GameState& state, ByteStream& stream) {
+    const std::int64_t size = stream.Size();
     if (size == 0) return GameListRead::Empty;
     if (size < 0) return GameListRead::Corrupt;
 
@@ -143,6 +149,13 @@ GameListRead ReadGameList(GameState& state) {
     }
     FreeGameList(state);
     return GameListRead::Corrupt;
+}
+
+std::string OpenFailureText(const std::string& path, int error) {
+    if (error != EACCES && error != EPERM && error != EROFS) return CouldNotOpenText;
+    const std::string format = NoPermissionFormat;
+    const std::size_t at = format.find("%s");
+    return format.substr(0, at) + path + format.substr(at + 2);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -173,7 +186,7 @@ void FileOpen(GameState& state, const Ports& ports) {
     if (!FileClose(state, ports)) return;
 
     if (!state.DatabaseFile.Open(*chosen, "rb+")) {
-        Tell(ports, CouldNotOpenText);
+        Tell(ports, OpenFailureText(*chosen, state.DatabaseFile.OpenError()));
         return;
     }
     state.DatabasePath = *chosen;

@@ -23,6 +23,12 @@ inline constexpr const char* OpenTitle = "Open Karvelon Database";
 inline constexpr const char* NewFileTitle = "New File Name...";
 inline constexpr const char* CouldNotOpenText =
     "Karvelon could not open the file you have selected. It may be in use by another program.";
+// The refusal of a database the user may not read or write ("%s": the file).
+inline constexpr const char* NoPermissionFormat =
+    "Karvelon may not open the file %s. Karvelon needs permission to read and write a database: check "
+    "the file's permissions, or copy it to a folder of your own and open the copy.";
+// What File/Open says when the file could not be opened, by the errno of the failed open.
+std::string OpenFailureText(const std::string& path, int error);
 inline constexpr const char* CorruptDatabaseText =
     "The database you have selected is corrupt. You should not continue to use it until it has been rebuilt.";
 inline constexpr const char* NewOntoOpenDatabaseText =
@@ -39,6 +45,8 @@ enum class GameListRead { Read, Empty, Corrupt };
 // of the chain lies outside the file or over a header already read; the games read so far are
 // freed then. Empty for a file of 0 bytes.
 GameListRead ReadGameList(GameState& state);
+// The same on any stream holding a database's bytes (the fuzzing target reads from memory).
+GameListRead ReadGameList(GameState& state, ByteStream& stream);
 
 // True when both paths name one existing file (links and spellings of a path included).
 bool SameFile(const std::string& a, const std::string& b);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/database/coding.h"
+#include "core/database/file_occupancy.h"
 #include "core/database/records.h"
 
 namespace karvelon {
@@ -34,30 +35,6 @@ std::string SaveQuestionText(const std::string& reason) {
     text.replace(text.find("%s"), 2, reason);
     return text;
 }
-
-// Which bytes of the database file are already taken by what this load has read (and by the
-// game headers with their blocks), so a chain that runs in a circle, into another chain or
-// over a header ends instead of reading, and later rewriting, the same bytes twice.
-class FileOccupancy {
-public:
-    explicit FileOccupancy(std::int64_t size) : used_(static_cast<std::size_t>(std::max<std::int64_t>(size, 0))) {}
-
-    // The range lies inside the file and nothing read so far covers any of it.
-    bool IsFree(std::int64_t at, std::int64_t size) const {
-        if (at < 0 || size < 0 || at + size > static_cast<std::int64_t>(used_.size())) return false;
-        for (std::int64_t i = at; i < at + size; ++i)
-            if (used_[static_cast<std::size_t>(i)]) return false;
-        return true;
-    }
-
-    void Take(std::int64_t at, std::int64_t size) {
-        std::int64_t end = std::min<std::int64_t>(at + size, static_cast<std::int64_t>(used_.size()));
-        for (std::int64_t i = std::max<std::int64_t>(at, 0); i < end; ++i) used_[static_cast<std::size_t>(i)] = true;
-    }
-
-private:
-    std::vector<bool> used_;
-};
 
 // The progress window of one load: opened by the first stage, re-captioned by the next, and
 // told a percentage only when it changes.
@@ -173,6 +150,10 @@ void SetMenuChecks(const OptionsList& game, const Ports& ports) {
 }  // namespace
 
 void LoadGame(GameState& state, const Ports& ports) {
+    LoadGame(state, ports, state.DatabaseFile.IsOpen() ? &state.DatabaseFile : nullptr);
+}
+
+void LoadGame(GameState& state, const Ports& ports, ByteStream* database) {
     OptionsList* game = state.CurrentGame;
     if (!game) return;
     RecordListPort* list = state.CurrentView ? &state.CurrentView->RecordList() : nullptr;
@@ -185,8 +166,8 @@ void LoadGame(GameState& state, const Ports& ports) {
         list->DrawEnabled(false);
     }
 
-    ByteStream& stream = state.DatabaseFile;
-    const bool readable = state.DatabaseFile.IsOpen();
+    const bool readable = database != nullptr;
+    ByteStream& stream = readable ? *database : state.DatabaseFile;
     const std::int64_t fileSize = readable ? std::max<std::int64_t>(stream.Size(), 0) : 0;
     FileOccupancy used(fileSize);
     for (const OptionsList* g = state.GameList; g; g = g->Next)
@@ -303,8 +284,10 @@ private:
     static constexpr std::size_t MaxRun = 32768;  // under a megabyte per write
 
     void Abandon() {
-        if (appending_)
+        if (appending_ && !members_.empty()) {
             for (PlayList* record : members_) record->Position = -1;
+            (void)stream_.Truncate(start_);  // the torn run goes, so a retry appends in its place
+        }
         Clear();
     }
     void Clear() {

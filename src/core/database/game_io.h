@@ -48,6 +48,8 @@ std::string WithDatabaseExtension(const std::string& path);
 // A damaged record is reported by its number and kept; a chain ends at -1, or at an offset
 // whose record cannot be read, lies outside the file or over what was read already.
 void LoadGame(GameState& state, const Ports& ports);
+// The same from the given database bytes (null: no file, as a never-saved game).
+void LoadGame(GameState& state, const Ports& ports, ByteStream* database);
 
 // Writes every new and changed header, analysis block and record of the game list and the
 // current game's lists, relinking the chains, then flushes. With a reason the user is asked

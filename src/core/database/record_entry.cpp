@@ -28,9 +28,12 @@ bool RunEntry(const GameState& state, const Ports& ports, Data& record, EditReco
     std::int32_t day = 0;
     for (;;) {
         if (!ports.editor->Run(RecordEditorCaption, buffer)) return false;
-        day = DateTextToDayNumber(buffer.date);
-        if (IsStorablePlayDate(day, game.Flags & PlayDaysMask)) break;
-        if (ports.prompter != nullptr) ports.prompter->Message(MessageCaption, NotAPlayDateText);
+        const std::string refusal = PlayDateRefusal(buffer.date, game.Flags & PlayDaysMask);
+        if (refusal.empty()) {
+            day = DateTextToDayNumber(buffer.date);
+            break;
+        }
+        if (ports.prompter != nullptr) ports.prompter->Message(MessageCaption, refusal);
     }
     record.Date = PackDayNumber(day);
     for (int k = 0; k < PicksOf(game); ++k) record.Pick[k] = NumberFromText(buffer.numbers[FirstPickText + k]);
@@ -39,6 +42,35 @@ bool RunEntry(const GameState& state, const Ports& ports, Data& record, EditReco
 }
 
 }  // namespace
+
+std::string PlayDateRefusal(const std::string& dateText, std::uint16_t playDays) {
+    const std::int32_t day = DateTextToDayNumber(dateText);
+    if (day < 0) return NotAPlayDateText;
+    const int year = DayNumberToYear(day);
+    if (year < FirstStorableYear || year > LastStorableYear) return StorableYearsText;
+    if ((PlayDayBit(day) & playDays) == 0) return NotAPlayDateText;
+    return {};
+}
+
+int RepeatedPick(const EditRecordBuffer& buffer, const Options& game) {
+    if (game.Flags & RepeatForEachPick) return -1;
+    const int picks = PicksOf(game);
+    for (int a = 0; a < picks; ++a) {
+        const std::string& first = buffer.numbers[FirstPickText + a];
+        if (first.empty()) continue;
+        for (int b = a + 1; b < picks; ++b) {
+            const std::string& second = buffer.numbers[FirstPickText + b];
+            if (!second.empty() && LeadingNumber(first) == LeadingNumber(second)) return static_cast<int>(LeadingNumber(first));
+        }
+    }
+    return -1;
+}
+
+std::string RepeatedPickText(int number) {
+    std::string text = RepeatedPickFormat;
+    text.replace(text.find("%d"), 2, std::to_string(number));
+    return text;
+}
 
 bool IsStorablePlayDate(std::int32_t dayNumber, std::uint16_t playDays) {
     if ((PlayDayBit(dayNumber) & playDays) == 0) return false;

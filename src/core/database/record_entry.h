@@ -10,6 +10,7 @@
 namespace karvelon {
 
 class Data;
+class Options;
 
 // The years a packed date can hold.
 constexpr int FirstStorableYear = 1980;
@@ -17,9 +18,28 @@ constexpr int LastStorableYear = 2107;
 
 // The refusal of a date that is not a play date of the game.
 inline constexpr const char* NotAPlayDateText = "This is not a valid play date. Please enter a valid play date.";
+// The refusal of a real date whose year a packed date cannot hold.
+inline constexpr const char* StorableYearsText =
+    "Karvelon keeps drawings from 1980 to 2107. Please enter a date in that range.";
+// The record editor's refusal of a number typed twice among the picks of a game whose numbers
+// are drawn once per drawing ("%d": the number).
+inline constexpr const char* RepeatedPickFormat =
+    "The number %d is entered more than once among the picks. In this game a number is drawn only "
+    "once in a drawing.";
 
 // The record editor's caption.
 inline constexpr const char* RecordEditorCaption = "Edit Numbers";
+
+// The refusal for a date text the editor returned: NotAPlayDateText for an unreadable text or a
+// day the game is not drawn on, StorableYearsText for a real date outside 1980..2107; empty when
+// the date can be stored.
+std::string PlayDateRefusal(const std::string& dateText, std::uint16_t playDays);
+
+// The first pick number that occurs twice among the picks of the buffer (numbers read as the
+// range check reads them; empty fields skipped), or -1. Always -1 in a game whose numbers may
+// repeat. The record editor refuses such a record on OK with RepeatedPickText.
+int RepeatedPick(const EditRecordBuffer& buffer, const Options& game);
+std::string RepeatedPickText(int number);
 
 // True when dayNumber is a play day of a game with these play days and its year can be stored.
 bool IsStorablePlayDate(std::int32_t dayNumber, std::uint16_t playDays);

@@ -28,8 +28,9 @@ std::int64_t SeekForWrite(ByteStream& stream, std::int32_t position) {
 }
 
 // Common body of both record writes. On success the caller's Position holds the offset
-// written to; an append that fails leaves it -1, so the partial bytes at the end stay
-// unreachable and nothing later is written over or under them.
+// written to; an append that fails leaves it -1 and cuts the file back to where the append
+// began, so the next save appends on the same bytes (the first header must land at 0, the
+// only entry point of the file) and no torn bytes stay behind.
 template <std::size_t Size>
 bool WriteImage(ByteStream& stream, std::int32_t& position, unsigned char (&bytes)[Size],
                 std::size_t positionField) {
@@ -43,7 +44,10 @@ bool WriteImage(ByteStream& stream, std::int32_t& position, unsigned char (&byte
     position = static_cast<std::int32_t>(at);
     // Flushed at once: a buffered write that fails later would be taken as saved.
     if (stream.Write(bytes, Size) == Size && stream.Flush()) return true;
-    if (wasNew) position = -1;
+    if (wasNew) {
+        position = -1;
+        (void)stream.Truncate(at);  // a failure here leaves unreachable bytes, as before
+    }
     return false;
 }
 
@@ -317,8 +321,9 @@ bool OptionsList::Write(ByteStream& stream) {
         Ranks->Changed = 1;  // written to the buffer only
     }
     if (appending) {
-        // The block did not make it: forget the append, so the next save appends both anew
-        // rather than leave something else to be appended over the missing block.
+        // The block did not make it: forget the append and cut the header off again, so the
+        // next save appends both anew where this one began.
+        (void)stream.Truncate(Position);
         Position = -1;
         MarkChanged();
     }

@@ -20,6 +20,7 @@ int GraphPrintout::Paginate(wxDC& dc, const wxSize& pageSize) {
     surface_.Width = static_cast<int>(pageSize.x / scale_);
     surface_.Height = static_cast<int>(pageSize.y / scale_);
     surface_.FontHeight = (8 * ppi_ + 36) / 72;  // 8 points, rounded
+    surface_.BlockSize = (15 * ppi_ + 127) / 254;  // 1.5 mm, rounded
     dc.SetUserScale(scale_, scale_);
     SelectFont(dc);
     layout_ = LayoutGraph(model_, surface_, DcTextMeasure(dc));

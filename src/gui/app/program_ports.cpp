@@ -6,6 +6,7 @@
 #include "gui/view/karvelon_data_view.h"
 #include "gui/common/dialog_prompter.h"
 #include "gui/common/progress_window.h"
+#include "core/media/spoken_numbers.h"
 #include "platform/pumps.h"
 #include "platform/resource_store.h"
 #include "platform/sound_device.h"
@@ -14,16 +15,20 @@ namespace karvelon::gui {
 
 struct ProgramPorts::Parts {
     Parts(const DialogOwner& owner, const GameState& state, platform::Help* help)
-        : prompter(owner), progress(owner, &pump), editor(state, owner, clock, help), games(help, nullptr, &pump) {}
+        : prompter(owner), progress(owner, &pump), editor(state, owner, clock, help), games(help, nullptr, &pump) {
+        games.SetSpeech(&speech);
+    }
     platform::EventPump pump;
     SystemClock clock;
     DialogPrompter prompter;
     ProgressWindowPort progress;
     platform::ResourceStore resources;
     platform::SdlSoundDevice sound;
+    // The match report and the viewer's odds, in the word sounds; the UI-only pump while it waits.
+    WaveSpeech speech{&resources, &sound, &pump};
     FileChooserDialogs files;
     DialogRecordEditor editor;
-    GameDialogWindows games;  // no speech port yet: the viewer's odds are silent
+    GameDialogWindows games;
 };
 
 ProgramPorts::ProgramPorts(const DialogOwner& owner, const GameState& state, platform::Help* help)
@@ -36,6 +41,7 @@ Ports ProgramPorts::ports() const {
     p.progress = &parts_->progress;
     p.resources = &parts_->resources;
     p.sound = &parts_->sound;
+    p.speech = &parts_->speech;
     p.files = &parts_->files;
     p.clock = &parts_->clock;
     p.pump = &parts_->pump;

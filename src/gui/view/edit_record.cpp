@@ -4,9 +4,13 @@
 
 #include <wx/textctrl.h>
 
+#include "core/controls/range_validator.h"
 #include "core/database/game_state.h"
+#include "core/database/messages.h"
+#include "core/database/record_entry.h"
 #include "dialogs/dialog_25207.h"
 #include "gui/common/dialog_owner.h"
+#include "gui/common/dialog_prompter.h"
 #include "gui/common/label_3d.h"
 #include "gui/common/picture_edit.h"
 #include "gui/common/range_edit.h"
@@ -99,11 +103,37 @@ void EditRecord::DrawCalendar() {
 void EditRecord::CmOk(wxCommandEvent&) {
     // Each field checks its whole text; the first that fails says why and keeps the dialog open.
     if (!Validate()) return;
-    for (int i = 0; i < static_cast<int>(buffer_.numbers.size()); ++i) {
-        if (auto* field = Control<wxTextCtrl>(FieldOfNumber(i))) buffer_.numbers[i] = field->GetValue().utf8_string();
+    EditRecordBuffer typed = buffer_;
+    for (int i = 0; i < static_cast<int>(typed.numbers.size()); ++i) {
+        if (auto* field = Control<wxTextCtrl>(FieldOfNumber(i))) typed.numbers[i] = field->GetValue().utf8_string();
     }
-    if (auto* date = Control<wxTextCtrl>(DateId)) buffer_.date = date->GetValue().utf8_string();
+    if (auto* date = Control<wxTextCtrl>(DateId)) typed.date = date->GetValue().utf8_string();
+    // In a game whose numbers are drawn once, a pick typed twice is a typing slip: say which
+    // number and let the user mend it, with the second field that holds it in focus.
+    if (const int repeated = RepeatedPick(typed, game_); repeated >= 0) {
+        ShowMessageBox(this, MessageCaption, RepeatedPickText(repeated), BoxButtons::Ok, BoxIcon::Warning);
+        FocusRepeatedPick(typed, repeated);
+        return;
+    }
+    buffer_ = typed;
     EndDialog(1);
+}
+
+void EditRecord::FocusRepeatedPick(const EditRecordBuffer& typed, int number) {
+    bool seen = false;
+    const int picks = std::clamp<int>(game_.Picks, 0, Data::MaxPicks);
+    for (int k = 0; k < picks; ++k) {
+        const std::string& text = typed.numbers[Data::MaxBonus + k];
+        if (text.empty() || LeadingNumber(text) != number) continue;
+        if (seen) {
+            if (auto* field = Control<wxTextCtrl>(FirstPickId + k)) {
+                field->SetFocus();
+                field->SelectAll();
+            }
+            return;
+        }
+        seen = true;
+    }
 }
 
 // Nothing is checked on the way out: a half-typed date must not hold the dialog.

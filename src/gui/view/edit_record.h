@@ -55,6 +55,7 @@ private:
     void CmNextMonth(wxCommandEvent& event);
     void DayCellClicked(wxCommandEvent& event);
     void RaiseAgain(int id);
+    void FocusRepeatedPick(const EditRecordBuffer& typed, int number);
 
     const Options& game_;
     EditRecordBuffer& buffer_;

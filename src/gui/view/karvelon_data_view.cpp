@@ -18,6 +18,7 @@
 #include "dialogs/dialog_25205.h"
 #include "dialogs/dialog_25206.h"
 #include "gui/analysis/tgraph.h"
+#include "gui/app/record_list_printout.h"
 #include "gui/common/common_controls.h"
 #include "gui/common/label_3d.h"
 #include "gui/common/verify_delete.h"
@@ -378,8 +379,12 @@ void KarvelonDataView::SwitchList() {
 }
 
 void KarvelonDataView::PrintGraph() { graph_->Print(); }
-void KarvelonDataView::PrintHistory(wxPrintDialogData& /*printData*/) {}  // list printing is not built yet
-void KarvelonDataView::PrintPlays(wxPrintDialogData& /*printData*/) {}
+void KarvelonDataView::PrintHistory(wxPrintDialogData& printData) {
+    PrintRecordList(this, printData, state_, state_.HistoryHead, state_.HistoryCount, "Print History...");
+}
+void KarvelonDataView::PrintPlays(wxPrintDialogData& printData) {
+    PrintRecordList(this, printData, state_, state_.PlaysHead, state_.PlaysCount, "Print Plays...");
+}
 
 // ---- Events ----------------------------------------------------------------------------------
 

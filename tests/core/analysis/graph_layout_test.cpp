@@ -182,6 +182,44 @@ TEST(GraphLayoutTest, BarsStemToTheHighestValue) {
     EXPECT_EQ(blocks[0]->y1, y40 + 2);
 }
 
+TEST(GraphLayoutTest, OnPaperBlocksTakeTheirSizeAndStemsAreBlack) {
+    GraphModel model = AnalysisModel(2);
+    model.SetValue(10, 1, 40);
+    model.SetValue(10, 2, 90);
+    for (bool colour : {true, false}) {
+        GraphSurface paper = Screen(2400, 1600);
+        paper.Printing = true;
+        paper.ColorDevice = colour;
+        paper.BlockSize = 18;
+        const GraphLayout layout = LayoutGraph(model, paper, FixedMeasure());
+        const int x = GraphPositionX(layout, 10);
+        for (const GraphShape* stem : PartOf(layout, Part::Stem)) EXPECT_EQ(stem->colour, GraphBlack);
+        int found = 0;
+        for (const GraphShape* b : PartOf(layout, Part::Block)) {
+            if (b->position != 10) continue;
+            const int y = GraphValueY(layout, model, b->series == 1 ? 40 : 90);
+            EXPECT_EQ(b->x0, x - 9);
+            EXPECT_EQ(b->x1, x + 9);
+            EXPECT_EQ(b->y0, y - 9);
+            EXPECT_EQ(b->y1, y + 9);
+            EXPECT_EQ(b->colour, colour ? (b->series == 1 ? GraphRgb(255, 0, 0) : GraphRgb(0, 255, 0)) : GraphBlack);
+            ++found;
+        }
+        EXPECT_EQ(found, 2);
+    }
+    // Blocks never grow wider than their cell, and the screen keeps its own sizes.
+    GraphSurface narrow = Screen(300, 1600);
+    narrow.Printing = true;
+    narrow.BlockSize = 18;
+    const GraphLayout tight = LayoutGraph(model, narrow, FixedMeasure());
+    for (const GraphShape* b : PartOf(tight, Part::Block)) EXPECT_LE(b->x1 - b->x0, tight.XCell - 1);
+    GraphSurface screen = Screen();
+    screen.BlockSize = 18;
+    const GraphLayout shown = LayoutGraph(model, screen, FixedMeasure());
+    for (const GraphShape* b : PartOf(shown, Part::Block)) EXPECT_LE(b->x1 - b->x0, 3);
+    for (const GraphShape* stem : PartOf(shown, Part::Stem)) EXPECT_EQ(stem->colour, GraphWhite);
+}
+
 TEST(GraphLayoutTest, ZeroValuesDrawOnePixelBlocksAndNoVisibleStem) {
     const GraphLayout layout = LayoutGraph(AnalysisModel(1), Screen(), FixedMeasure());
     for (const GraphShape* stem : PartOf(layout, Part::Stem)) EXPECT_EQ(stem->y0, stem->y1);

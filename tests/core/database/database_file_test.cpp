@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <unistd.h>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -155,6 +158,35 @@ TEST(FileOpenTest, EmptyFileMissingFileAndNoChoiceEndWithoutAGame) {
     EXPECT_EQ(bench.state.GameList, nullptr);
     bench.Open(two, 5);  // no such game
     EXPECT_FALSE(bench.state.DatabaseFile.IsOpen());
+}
+
+TEST(FileOpenTest, AFileThatMayNotBeOpenedForWritingIsSaidToLackPermission) {
+    const std::string denied =
+        "Karvelon may not open the file /data/lotto.kvd. Karvelon needs permission to read and write a database: "
+        "check the file's permissions, or copy it to a folder of your own and open the copy.";
+    struct Case { int error; std::string text; };
+    const std::vector<Case> cases = {
+        {EACCES, denied}, {EPERM, denied}, {EROFS, denied},
+        {ENOENT, CouldNotOpenText}, {EBUSY, CouldNotOpenText}, {0, CouldNotOpenText},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OpenFailureText("/data/lotto.kvd", c.error), c.text) << c.error;
+}
+
+TEST(FileOpenTest, ReadOnlyAndUnreadableDatabasesAreRefusedForLackOfPermission) {
+    if (geteuid() == 0) GTEST_SKIP() << "file modes do not bind the superuser";
+    ScratchDirectory dir;
+    for (auto mode : {std::filesystem::perms::owner_read, std::filesystem::perms::none}) {
+        const std::string path = dir.File("locked.kvd");
+        SaveTwoGames(path);
+        std::filesystem::permissions(path, mode);
+        DatabaseBench bench;
+        bench.Open(path);
+        ASSERT_EQ(bench.fakes.prompter.messages.size(), 1u);
+        EXPECT_EQ(bench.fakes.prompter.messages[0].text, OpenFailureText(path, EACCES));
+        EXPECT_FALSE(bench.state.DatabaseFile.IsOpen());
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        std::filesystem::remove(path);
+    }
 }
 
 TEST(FileOpenTest, KeptGameStaysWhenTheCloseQuestionIsCancelled) {

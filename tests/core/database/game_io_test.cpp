@@ -45,6 +45,7 @@ public:
     }
     bool Flush() override { return inner.Flush(); }
     std::int64_t Size() override { return inner.Size(); }
+    bool Truncate(std::int64_t size) override { return inner.Truncate(size); }
 };
 
 constexpr std::size_t Header = OptionsRecord::StoredSize;
@@ -196,6 +197,54 @@ TEST(SaveGameTest, FailedWriteReportsFailureKeepsFlagsAndALaterSaveCompletesTheF
     EXPECT_TRUE(reopened.fakes.prompter.messages.empty());
     EXPECT_EQ(Contents(reopened.state.HistoryHead), Contents(state.HistoryHead));
     EXPECT_EQ(Contents(reopened.state.PlaysHead), Contents(state.PlaysHead));
+}
+
+// A disk that fills at any byte of the first save, then room again: the retried save gives the
+// file a save that never failed gives, byte for byte, and it loads the game back.
+TEST(SaveGameTest, AFirstSaveRetriedAfterAFullDiskGivesTheFileOfASaveThatNeverFailed) {
+    std::vector<unsigned char> sound;
+    {
+        DatabaseBench bench;
+        FillSmallGame(bench.state);
+        MemoryStream file;
+        ASSERT_TRUE(WriteGameChanges(bench.state, bench.ports, file));
+        sound = file.Bytes();
+    }
+    ASSERT_EQ(sound.size(), Header + Block + 3 * Record);
+    for (std::size_t limit = 0; limit < sound.size(); ++limit) {
+        DatabaseBench bench;
+        FillSmallGame(bench.state);
+        MemoryStream file;
+        file.SetWriteLimit(limit);
+        ASSERT_FALSE(WriteGameChanges(bench.state, bench.ports, file)) << "limit " << limit;
+        file.SetWriteLimit(SIZE_MAX);
+        ASSERT_TRUE(WriteGameChanges(bench.state, bench.ports, file)) << "limit " << limit;
+        ASSERT_EQ(file.Bytes(), sound) << "the disk filled at byte " << limit;
+
+        GameState reopened;
+        ASSERT_EQ(ReadGameList(reopened, file), GameListRead::Read) << "limit " << limit;
+        reopened.CurrentGame = reopened.GameList;
+        LoadGame(reopened, bench.ports, &file);
+        EXPECT_EQ(Contents(reopened.HistoryHead), Contents(bench.state.HistoryHead)) << "limit " << limit;
+        EXPECT_EQ(Contents(reopened.PlaysHead), Contents(bench.state.PlaysHead)) << "limit " << limit;
+    }
+}
+
+TEST(ByteStreamTest, FileTruncateCutsBackAndNeverGrows) {
+    ScratchDirectory dir;
+    const std::string path = dir.File("cut.bin");
+    WriteBytes(path, {1, 2, 3, 4, 5, 6});
+    FileStream file;
+    ASSERT_TRUE(file.Open(path, "rb+"));
+    ASSERT_TRUE(file.SeekEnd());
+    ASSERT_EQ(file.Write("\x07\x08", 2), 2u);  // buffered, not yet on disk
+    EXPECT_TRUE(file.Truncate(7));
+    EXPECT_EQ(file.Size(), 7);
+    EXPECT_TRUE(file.Truncate(50));
+    EXPECT_EQ(file.Size(), 7);
+    EXPECT_FALSE(file.Truncate(-1));
+    file.Close();
+    EXPECT_EQ(ReadBytes(path), (std::vector<unsigned char>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 // A saved three-drawing game in a file, for the load tests to damage.

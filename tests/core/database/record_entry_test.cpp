@@ -170,24 +170,64 @@ TEST_F(RecordEntryTest, EmptyNumberTextStoresZero) {
 }
 
 TEST_F(RecordEntryTest, DatesOutsideThePackableYearsAreRefused) {
-    struct Case { const char* text; bool accepted; };
+    const std::string years = "Karvelon keeps drawings from 1980 to 2107. Please enter a date in that range.";
+    const std::string notPlayDate = "This is not a valid play date. Please enter a valid play date.";
+    struct Case { const char* text; std::string refusal; };  // empty: accepted
     const Case cases[] = {
-        {"12/31/1979", false}, {"01/01/1980", true}, {"12/31/2107", true}, {"01/01/2108", false},
-        {"13/01/2107", false},  // month 13 carries into January 2108
-        {"10/15/1582", false}, {"01/01/1500", false}, {"ab/cd/efgh", false}, {"", false},
+        {"12/31/1979", years}, {"01/01/1980", ""}, {"12/31/2107", ""}, {"01/01/2108", years},
+        {"13/01/2107", years},  // month 13 carries into January 2108
+        {"10/15/1582", years}, {"01/01/1500", years}, {"ab/cd/efgh", notPlayDate}, {"", notPlayDate},
     };
     for (const Case& c : cases) {
         fakes.prompter.messages.clear();
         Answer(c.text, {"", "", "1", "2", "3", "4", "5", "6"});
         Cancel();
         Data record;
-        EXPECT_EQ(EnterNewDataRecord(state, fakes.ports(), record), c.accepted) << c.text;
-        EXPECT_EQ(fakes.prompter.messages.size(), c.accepted ? 0u : 1u) << c.text;
-        if (!c.accepted) {
+        EXPECT_EQ(EnterNewDataRecord(state, fakes.ports(), record), c.refusal.empty()) << c.text;
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(fakes.prompter.messages.empty()) << c.text;
+        } else {
+            ASSERT_EQ(fakes.prompter.messages.size(), 1u) << c.text;
+            EXPECT_EQ(fakes.prompter.messages[0].text, c.refusal) << c.text;
             EXPECT_EQ(record.Date, 0) << c.text;
         }
         fakes.editor.steps.clear();
     }
+}
+
+TEST_F(RecordEntryTest, AYearOutsideTheStorableOnesIsNamedEvenOnAPlayDay) {
+    UseGame(6, 0, Wednesday | Saturday);
+    Answer("01/03/1979", {"", "", "1", "2", "3", "4", "5", "6"});  // a Wednesday
+    Cancel();
+    Data record;
+    EXPECT_FALSE(EnterNewDataRecord(state, fakes.ports(), record));
+    ASSERT_EQ(fakes.prompter.messages.size(), 1u);
+    EXPECT_EQ(fakes.prompter.messages[0].caption, "Karvelon...");
+    EXPECT_EQ(fakes.prompter.messages[0].text,
+              "Karvelon keeps drawings from 1980 to 2107. Please enter a date in that range.");
+}
+
+TEST_F(RecordEntryTest, APickTypedTwiceIsFoundOnlyWhereNumbersAreDrawnOnce) {
+    struct Case { int picks; bool repeat; std::array<std::string, 8> numbers; int repeated; };
+    const Case cases[] = {
+        {6, false, {"", "", "7", "5", "5", "10", "20", "30"}, 5},
+        {6, false, {"", "", "7", "5", "05", "10", "20", "30"}, 5},   // read as the range check reads
+        {6, false, {"9", "", "7", "5", "9", "10", "20", "30"}, -1},  // a bonus equal to a pick
+        {6, false, {"", "", "7", "", "", "10", "20", "30"}, -1},     // empty fields are no number
+        {6, false, {"", "", "1", "2", "3", "4", "5", "6"}, -1},
+        {3, false, {"", "", "1", "2", "3", "1", "", ""}, -1},        // beyond the game's picks
+        {6, true, {"", "", "7", "5", "5", "10", "20", "30"}, -1},    // a repeat game
+    };
+    for (const Case& c : cases) {
+        UseGame(c.picks, 2, PlayDaysMask);
+        if (c.repeat) state.CurrentGame->Flags |= RepeatForEachPick;
+        EditRecordBuffer buffer;
+        buffer.numbers = c.numbers;
+        EXPECT_EQ(RepeatedPick(buffer, *state.CurrentGame), c.repeated) << c.numbers[2] << c.numbers[3] << c.numbers[4];
+    }
+    EXPECT_EQ(RepeatedPickText(5),
+              "The number 5 is entered more than once among the picks. In this game a number is drawn only once in "
+              "a drawing.");
 }
 
 TEST_F(RecordEntryTest, WithoutAnEditorEntryEndsAsCancelled) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include <wx/image.h>
 
@@ -78,11 +79,24 @@ TEST(GraphPrintoutTest, PageToFileShowsFrameAndBars) {
     EXPECT_TRUE(Near(at(layout.Right, midY), *wxBLACK));
     EXPECT_TRUE(Near(at(midX, layout.Bottom + 2), *wxWHITE));  // no ground on paper
 
-    // The blocks of both series at their values (a block covers y - 1 .. y + 1, cut at the frame).
-    for (int i = 0; i < 10; ++i) {
+    // The blocks of both series at their values, about 1.5 mm on a side so they show on paper:
+    // the colour reaches 0.6 mm from the point in every direction.
+    const int reach = ppi * 6 / 254;
+    EXPECT_GE(page.Surface().BlockSize * 254 / ppi, 14);
+    for (int i = 1; i < 10; ++i) {  // position 0's block is cut by the frame's left side
         const int x = GraphPositionX(layout, i);
-        EXPECT_TRUE(Near(at(x, GraphValueY(layout, model, 10 * i) - 1), wxColour(255, 0, 0))) << i;
-        EXPECT_TRUE(Near(at(x, GraphValueY(layout, model, 95 - 10 * i) - 1), wxColour(0, 255, 0))) << i;
+        for (const auto& [value, colour] : {std::pair{10 * i, wxColour(255, 0, 0)}, std::pair{95 - 10 * i, wxColour(0, 255, 0)}}) {
+            const int y = GraphValueY(layout, model, value);
+            for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{-reach, 0}, std::pair{reach, 0}, std::pair{0, -reach},
+                                         std::pair{0, reach}})
+                EXPECT_TRUE(Near(at(x + dx, y + dy), colour)) << "position " << i << " value " << value << " at " << dx << "," << dy;
+        }
+        // The stem, below both blocks, is drawn black on paper (white would only erase the grid).
+        const int lowest = std::max(GraphValueY(layout, model, 10 * i), GraphValueY(layout, model, 95 - 10 * i));
+        const int below = lowest + page.Surface().BlockSize;
+        if (below < layout.Bottom - 2) {
+            EXPECT_TRUE(Near(at(x, (below + layout.Bottom) / 2), *wxBLACK)) << "stem " << i;
+        }
     }
     std::printf("page %dx%d at %d pixels per inch\n", page.Surface().Width, page.Surface().Height, ppi);
 }

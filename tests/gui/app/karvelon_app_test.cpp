@@ -241,15 +241,17 @@ TEST_F(AppTest, ExitAsksOnceAndShutsDownInOrder) {
 
     const int viewGone = IndexOf(fakes.log, "view.destroyed");
     const int frameGone = IndexOf(fakes.log, "frame.destroyed");
-    const int sound2317 = IndexOf(fakes.log, "sound.play");
+    // The start-up screen's sound came first; the exit sound is told by its size.
+    const auto exitSound = resources.Load(ResourceWave, 2317);
+    ASSERT_TRUE(exitSound);
+    const int sound2317 = IndexOf(fakes.log, "sound.play " + std::to_string(exitSound->size()));
+    EXPECT_LT(IndexOf(fakes.log, "sound.play"), frameGone);
     ASSERT_GE(viewGone, 0);
     ASSERT_GE(frameGone, 0);
     ASSERT_GE(sound2317, 0);
     EXPECT_LT(viewGone, frameGone);
     EXPECT_LT(frameGone, sound2317);
     // The file is closed and the games freed before the exit sound, which plays to its end.
-    const auto exitSound = resources.Load(ResourceWave, 2317);
-    ASSERT_TRUE(exitSound);
     EXPECT_EQ(fakes.log.calls[sound2317], "sound.play " + std::to_string(exitSound->size()) + " sync");
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
     std::filesystem::remove(path);
@@ -292,7 +294,7 @@ TEST_F(AppTest, NewDatabaseShowsItsGameViewAndExitEndsInOrder) {
     app.ShutDown();
     const int viewGone = IndexOf(fakes.log, "view.destroyed");
     const int frameGone = IndexOf(fakes.log, "frame.destroyed");
-    const int exitSound = IndexOf(fakes.log, "sound.play");
+    const int exitSound = IndexOf(fakes.log, "sound.play " + std::to_string(resources.Load(ResourceWave, 2317)->size()));
     ASSERT_GE(viewGone, 0);
     EXPECT_LT(viewGone, frameGone);
     EXPECT_LT(frameGone, exitSound);

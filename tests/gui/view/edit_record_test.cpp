@@ -156,6 +156,43 @@ TEST(EditRecord, OkChecksEveryFieldFirst) {
     EXPECT_EQ(buffer.numbers, (std::array<std::string, 8>{"4", "", "1", "49", "3", "", "", ""}));
 }
 
+TEST(EditRecord, APickTypedTwiceInAOncePerDrawingGameIsRefusedNamingTheNumber) {
+    const Options game = Game(6, 0, 0x7F);
+    EditRecordBuffer buffer;
+    buffer.date = "03/02/1994";
+    buffer.numbers = {"", "", "1", "2", "3", "4", "5", "6"};
+    EditRecord editor(nullptr, game, buffer, {6, 15, 2001});
+    ModalScript script;
+    script.Act([&](wxDialog& d) {
+        const char* typed[] = {"7", "5", "5", "10", "20", "30"};
+        for (int k = 0; k < 6; ++k) Field(d, EditRecord::FirstPickId + k)->SetValue(typed[k]);
+        Editor(d).SendCommand(1);
+        EXPECT_TRUE(d.IsModal()) << "stays open so the number can be mended";
+        EXPECT_EQ(buffer.numbers[4], "3") << "nothing is transferred";
+        EXPECT_EQ(wxWindow::FindFocus(), Field(d, EditRecord::FirstPickId + 2)) << "the second 5 has the focus";
+        Field(d, EditRecord::FirstPickId + 2)->SetValue("9");
+        Editor(d).SendCommand(1);
+    }, ModalScript::Match::Template(EditRecord::TemplateId));
+    script.Answer(wxID_OK, ModalScript::Match::MessageBox());
+    EXPECT_EQ(editor.RunModal(), 1);
+    ASSERT_EQ(script.seen().size(), 2u);
+    EXPECT_EQ(script.seen()[1].message,
+              "The number 5 is entered more than once among the picks. In this game a number is drawn only once in a "
+              "drawing.");
+    EXPECT_EQ(buffer.numbers, (std::array<std::string, 8>{"", "", "7", "5", "9", "10", "20", "30"}));
+}
+
+TEST(EditRecord, WhereNumbersMayRepeatTheSamePicksPassAtOnce) {
+    Options repeat = Game(6, 0, 0x7F);
+    repeat.Flags |= RepeatForEachPick;
+    EditRecordBuffer again;
+    again.date = "03/02/1994";
+    again.numbers = {"", "", "7", "5", "5", "10", "20", "30"};
+    ModalScript quiet;
+    EXPECT_EQ(RunEditor(repeat, again, [&](wxDialog& d) { Editor(d).SendCommand(1); }, quiet), 1);
+    EXPECT_EQ(quiet.seen().size(), 1u) << "no message";
+}
+
 TEST(EditRecord, CancelWithAHalfTypedDateClosesAtOnce) {
     EditRecordBuffer buffer;
     buffer.date = "03/02/1994";

@@ -1,0 +1,34 @@
+#pragma once
+// Dialog 25201: the About box (KarvelonAboutDlg), also the start-up screen. The version line
+// 22001, the legal notice 22002 and the special-build text 22003 are filled in at setup.
+#include "platform/dialog_template.h"
+
+namespace karvelon::resources {
+
+inline const platform::DialogTemplate kDialog25201 = [] {
+    using namespace platform;
+    DialogTemplate t;
+    t.id = 25201;
+    t.caption = "About Karvelon";
+    // The close button ends it as Continue does.
+    t.style = DialogCaption | DialogModalFrame | DialogSystemMenu;
+    t.x = 0, t.y = 0, t.cx = 337, t.cy = 175;
+    t.controls = {
+        {20118, ControlKind::Picture, "IDB_BIGLOGO", 6, 6, 64, 64},
+        {20118, ControlKind::Picture, "IDB_BIGLOGO", 267, 6, 64, 64},
+        {-1, ControlKind::Text, "The Karvelon", 78, 12, 181, 10, ControlTextCentre},
+        {-1, ControlKind::Shade, "", 98, 24, 141, 2},
+        {-1, ControlKind::Text, "from Corvath Works", 78, 30, 181, 8, ControlTextCentre},
+        {-1, ControlKind::Shade, "", 98, 40, 141, 2},
+        {22001, ControlKind::Text, "Karvelon", 78, 48, 181, 8, ControlTextCentre | ControlNoPrefix},
+        {22002, ControlKind::Text, "", 78, 60, 181, 18, ControlTextCentre | ControlNoPrefix},
+        {22003, ControlKind::Text, "", 78, 80, 181, 8, ControlHidden | ControlNoPrefix},
+        {-1, ControlKind::Frame, "", 74, 6, 189, 86, ControlFrameGrey},
+        {20123, ControlKind::Custom, "Good luck, and may your numbers come up!", 6, 108, 325, 16,
+         ControlDisabled | ControlNoTabStop, "Label3D"},
+        {1, ControlKind::Button, "Continue", 146, 149, 45, 20, ControlDefault},
+    };
+    return t;
+}();
+
+}  // namespace karvelon::resources

@@ -1,0 +1,43 @@
+#pragma once
+// The About box (dialog 25201): the product's name and version, the legal notice and a
+// greeting, with its sound 2318. Help/About runs it modally over the frame; at start-up it is
+// shown modeless without a parent while the frame is built (about_box.h).
+#include "core/ports/ports.h"
+#include "platform/template_dialog.h"
+
+namespace karvelon {
+class wpWaveData;
+}
+
+namespace karvelon::gui {
+
+class KarvelonAboutDlg : public platform::TemplateDialog {
+public:
+    static constexpr int TemplateId = 25201;
+    static constexpr int PictureId = 20118;
+    static constexpr int VersionId = 22001;
+    static constexpr int CopyrightId = 22002;
+    static constexpr int SpecialBuildId = 22003;
+    static constexpr int BannerId = 20123;
+
+    // parent null: centred on the screen. The ports' resources, sound and pump play the sound
+    // (any may be null: then it is silent).
+    KarvelonAboutDlg(wxWindow* parent, const Ports& ports);
+
+    // Help/About: modal; the sound starts once the modal run has begun. Returns the id that
+    // ended it (1 Continue, 2 Escape or the close button).
+    int Execute();
+    // The start-up screen: shows the box and waits for its sound to end while letting messages
+    // through; Continue meanwhile stops the sound and hides the box.
+    void ShowAndPlayToEnd();
+
+private:
+    void SetupTexts();
+    void StartSound();
+    void OnEnd(wxCommandEvent& event);
+
+    Ports ports_;
+    wpWaveData* waiting_ = nullptr;  // the sound being awaited by ShowAndPlayToEnd
+};
+
+}  // namespace karvelon::gui
