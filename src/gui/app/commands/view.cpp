@@ -3,7 +3,11 @@
 
 #include "core/app/command_ids.h"
 #include "core/database/game_state.h"
+#include "gui/analysis/self_test.h"
+#include "gui/analysis/vector_analysis.h"
+#include "gui/app/bitmap_frame.h"
 #include "gui/view/game_view_commands.h"
+#include "platform/pumps.h"
 
 namespace karvelon::gui {
 
@@ -35,7 +39,46 @@ void KarvelonApp::CmViewYourPlays() {
     if (view && state_->ShowingHistory == 1) view->SwitchList();
 }
 void KarvelonApp::CmViewNumberWheel() {}     // the Number Wheel is not built yet
-void KarvelonApp::CmViewSelfTest() {}        // Self Test is not built yet
-void KarvelonApp::CmViewVectorAnalysis() {}  // Vector Analysis is not built yet
+// Self Test and Vector Analysis run over the frame's client area with the game view hidden; the
+// view comes back on every path, also when the dialog throws.
+void KarvelonApp::CmViewSelfTest() {
+    GameViewCommands* view = View();
+    if (view == nullptr || state_->CurrentGame == nullptr || state_->HistoryCount <= 20) return;
+    // The limit spins start from what the user sees, even a value still being typed.
+    view->CommitPendingEdits();
+    platform::EventPump ownPump;
+    Pump& pump = ports_.pump != nullptr ? *ports_.pump : ownPump;
+    {
+        wxWindow* viewWindow = view->Window();
+        viewWindow->Hide();
+        struct ShowAgain {
+            wxWindow* window;
+            ~ShowAgain() { window->Show(); }
+        } showAgain{viewWindow};
+        SelfTest dialog(frame_->Client(), *state_, pump, [this](int topic) { ShowDialogHelp(topic); });
+        dialog.RunModal();
+    }
+    view->SyncControls();
+    pump.LetThrough(PumpKind::UiOnly);
+    view->RefreshGraph();
+}
+
+void KarvelonApp::CmViewVectorAnalysis() {
+    GameViewCommands* view = View();
+    if (view == nullptr || state_->CurrentGame == nullptr || state_->HistoryCount <= 20) return;
+    platform::EventPump ownPump;
+    Pump& pump = ports_.pump != nullptr ? *ports_.pump : ownPump;
+    {
+        wxWindow* viewWindow = view->Window();
+        viewWindow->Hide();
+        struct ShowAgain {
+            wxWindow* window;
+            ~ShowAgain() { window->Show(); }
+        } showAgain{viewWindow};
+        VectorAnalysis dialog(frame_->Client(), *state_, pump, [this](int topic) { ShowDialogHelp(topic); });
+        dialog.RunModal();
+    }
+    pump.LetThrough(PumpKind::UiOnly);
+}
 
 }  // namespace karvelon::gui

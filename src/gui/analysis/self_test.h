@@ -1,0 +1,98 @@
+#pragma once
+// Self Test (dialog 25218): back-tests the analysis against the game's history within the row
+// limits (the engine is core/analysis/self_test_engine.h) and shows one row, ordering and method
+// set as a histogram and result lines, and the hits of every method set in the results grid.
+// Run starts a test and, while it runs, reads "Stop" and asks it to stop. Close and Escape ask
+// whether to use the limits and methods for the game: Cancel keeps the dialog (and a running
+// test), Yes or No stop a run and end the dialog (result 2), and only Yes writes them into the
+// game. While a test runs only this dialog takes input. Help opens topic 1175.
+#include <functional>
+#include <memory>
+
+#include "core/analysis/self_test_engine.h"
+#include "platform/template_dialog.h"
+
+class wxSpinCtrl;
+
+namespace karvelon {
+struct GameState;
+class Pump;
+}
+
+namespace karvelon::gui {
+
+class GaugeBar;
+class LimitSpin;
+class LimitTable;
+class TGraph;
+
+class SelfTest : public platform::TemplateDialog {
+public:
+    static constexpr int TemplateId = 25218;
+    static constexpr int GraphId = 21001;
+    static constexpr int GridId = 21002;
+    static constexpr int AnalysisGaugeId = 21006;
+    static constexpr int HistoryGaugeId = 21007;
+    static constexpr int RunId = 21008;
+    static constexpr int UseAllId = 21009;
+    static constexpr int FixedWindowId = 21010;
+    static constexpr int AnyDataId = 21012;
+    static constexpr int ByPickId = 21013;
+    static constexpr int AnyPickId = 21014;
+    static constexpr int FirstRowId = 21015;    // Pick 1 .. Pick 6, Bonus 1, Bonus 2
+    static constexpr int FirstUpperId = 21023;  // the upper limit spin of each row
+    static constexpr int FirstLowerId = 21031;  // the lower limit spin of each row
+    static constexpr int WindowId = 21039;
+    static constexpr int FirstMethodId = 21040;  // Aging, Delta, Frequency, Trend
+    static constexpr int FirstResultId = 21046;  // five result lines
+    static constexpr int CloseId = 2;
+    static constexpr int HelpId = 998;
+    static constexpr int HelpTopic = 1175;
+    static constexpr int YesAnswer = 6;
+    static constexpr int NoAnswer = 7;
+
+    // state: the current game (with its table) and its winning numbers. pump lets messages
+    // through during a run. showHelp opens a help topic by number (may be empty).
+    SelfTest(wxWindow* parent, GameState& state, Pump& pump, std::function<void(int topic)> showHelp = {});
+    ~SelfTest() override;
+
+    bool SelfTestRunning() const { return selfTestRunning_; }
+    const SelfTestCounts& Counts() const { return counts_; }
+
+private:
+    void SetupWindow(wxInitDialogEvent& event);
+    void EvRunClick(wxCommandEvent& event);
+    void EvCloseClick(wxCommandEvent& event);
+    void CmPick(wxCommandEvent& event);
+    void CmOrdering(wxCommandEvent& event);
+    void CmMethod(wxCommandEvent& event);
+    void CmWindow(wxCommandEvent& event);
+    void CmHelp(wxCommandEvent& event);
+    void RunTest();
+    void CopyToGrid();
+    void ShowResults();
+    void WriteToGame();
+    void EnableRunControls(bool enable);
+    int ShownOrdering() const;
+    MethodSet ShownSet() const;
+    int ShownRow() const;
+    LimitSpin* Spin(int firstId, int row) const;
+    bool HasRow(int row) const;
+
+    class GaugeProgress;
+
+    GameState& state_;
+    Pump& pump_;
+    std::function<void(int)> showHelp_;
+    SelfTestCounts counts_;
+    bool selfTestRunning_ = false;
+    bool selfTestStopRequest_ = false;
+    TGraph* graph_ = nullptr;
+    LimitTable* grid_ = nullptr;
+    GaugeBar* analysisGauge_ = nullptr;
+    GaugeBar* historyGauge_ = nullptr;
+    wxSpinCtrl* window_ = nullptr;
+    std::unique_ptr<GaugeProgress> analysisProgress_;
+};
+
+}  // namespace karvelon::gui

@@ -1,0 +1,58 @@
+// View/Self Test and View/Vector Analysis: each runs its dialog over the frame's client area
+// with the game view hidden, and shows the view again afterwards.
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+#include "core/app/command_ids.h"
+#include "gui/analysis/self_test.h"
+#include "gui/analysis/vector_analysis.h"
+
+namespace karvelon::testing {
+namespace {
+
+namespace c = commands;
+
+class AnalysisCommandsTest : public AppTest {};
+
+TEST_F(AnalysisCommandsTest, SelfTestHidesTheViewThenSyncsAndRedrawsIt) {
+    Start();
+    OpenGame(6, 1, false, 30, 0);
+    fakes.log.calls.clear();
+    ModalScript script;
+    script.Act([&](wxDialog& d) {
+        EXPECT_FALSE(view->IsShown());
+        EXPECT_EQ(d.GetParent(), app.Frame()->Client());
+        ClickOn(d.FindWindow(gui::SelfTest::CloseId));
+    }, ModalScript::Match::Template(gui::SelfTest::TemplateId));
+    script.Answer(7, ModalScript::Match::Template(25213));
+    app.RouteCommand(c::ViewSelfTest);
+    EXPECT_TRUE(view->IsShown());
+    const int sync = IndexOf(fakes.log, "view.SyncControls");
+    ASSERT_GE(sync, 0);
+    EXPECT_GT(IndexOf(fakes.log, "view.RefreshGraph"), sync);
+}
+
+TEST_F(AnalysisCommandsTest, VectorAnalysisHidesTheViewWhileItRuns) {
+    Start();
+    OpenGame(3, 0, false, 25, 0);
+    ModalScript script;
+    script.Act([&](wxDialog& d) {
+        EXPECT_FALSE(view->IsShown());
+        EXPECT_EQ(d.GetParent(), app.Frame()->Client());
+        FocusOn(d.FindWindow(gui::VectorAnalysis::AnalyzeId));
+        PressKey(WXK_ESCAPE);
+    }, ModalScript::Match::Template(gui::VectorAnalysis::TemplateId));
+    app.RouteCommand(c::ViewVectorAnalysis);
+    EXPECT_TRUE(view->IsShown());
+}
+
+TEST_F(AnalysisCommandsTest, NothingOpensWithTwentyDrawings) {
+    Start();
+    OpenGame(6, 0, false, 20, 0);
+    app.RouteCommand(c::ViewSelfTest);
+    app.RouteCommand(c::ViewVectorAnalysis);
+    EXPECT_TRUE(view->IsShown());
+}
+
+}  // namespace
+}  // namespace karvelon::testing
