@@ -22,14 +22,16 @@ bool FileStream::Open(const std::string& path, const char* mode) {
     return file_ != nullptr;
 }
 
-void FileStream::Close() {
+bool FileStream::Close() {
+    bool closed = true;
     if (file_) {
-        std::fclose(file_);
+        closed = std::fclose(file_) == 0;
         file_ = nullptr;
     }
     path_.clear();
     pos_ = -1;
     last_ = LastOp::None;
+    return closed;
 }
 
 bool FileStream::SeekTo(std::int64_t offset) {

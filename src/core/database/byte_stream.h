@@ -38,7 +38,9 @@ public:
     // The errno of the last Open that failed (0 after one that succeeded), so the caller can say
     // why a file could not be opened.
     int OpenError() const { return openError_; }
-    void Close();
+    // False when the buffered bytes could not be written as the file closed; true when none
+    // was open. Only a writer needs to look.
+    bool Close();
     bool IsOpen() const { return file_ != nullptr; }
     // Exchanges the open files of two streams, so a new file can take the place of the open
     // database and give it back when what was to be done with it fails.

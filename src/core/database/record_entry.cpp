@@ -116,4 +116,8 @@ bool EnterNewDataRecord(const GameState& state, const Ports& ports, Data& record
     return RunEntry(state, ports, record, buffer);
 }
 
+bool EditDataRecordTexts(const GameState& state, const Ports& ports, Data& record, EditRecordBuffer texts) {
+    return RunEntry(state, ports, record, texts);
+}
+
 }  // namespace karvelon

@@ -62,4 +62,8 @@ bool EditDataRecord(const GameState& state, const Ports& ports, Data& record);
 // The same for a new record: empty number texts and the date of DefaultDrawDate.
 bool EnterNewDataRecord(const GameState& state, const Ports& ports, Data& record);
 
+// The same, with the editor opening on the given texts instead of the record's own values: an
+// import shows what its file held, which a record's bytes cannot always carry.
+bool EditDataRecordTexts(const GameState& state, const Ports& ports, Data& record, EditRecordBuffer texts);
+
 }  // namespace karvelon

@@ -61,7 +61,13 @@ Label3D* EditRecord::Label(int id) const { return Control<Label3D>(id); }
 void EditRecord::SetupWindow(wxInitDialogEvent& event) {
     event.Skip();
     for (int i = 0; i < static_cast<int>(buffer_.numbers.size()); ++i) {
-        if (auto* field = Control<wxTextCtrl>(FieldOfNumber(i))) field->ChangeValue(wxString::FromUTF8(buffer_.numbers[i]));
+        auto* field = Control<wxTextCtrl>(FieldOfNumber(i));
+        if (field == nullptr) continue;
+        // A number read from an imported file may be longer than a field takes; it shows whole,
+        // so the user sees what to correct, and the field's check refuses it on OK.
+        const std::string& text = buffer_.numbers[static_cast<std::size_t>(i)];
+        if (text.size() > static_cast<std::size_t>(RangeEdit::MaxCharacters)) field->SetMaxLength(0);
+        field->ChangeValue(wxString::FromUTF8(text));
     }
     if (auto* date = Control<wxTextCtrl>(DateId)) date->ChangeValue(wxString::FromUTF8(buffer_.date));
 

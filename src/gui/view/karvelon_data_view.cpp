@@ -10,6 +10,7 @@
 
 #include "core/app/command_ids.h"
 #include "core/database/game_io.h"
+#include "core/database/import_export.h"
 #include "core/database/rank_table.h"
 #include "core/database/records.h"
 #include "core/view/game_view_records.h"
@@ -37,6 +38,14 @@ const wxColour kHeadingBlue(0, 0, 255);
 const wxColour kViewGrey(192, 192, 192);
 
 wxColour ColourOf(GraphColour c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+FileFormat FileFormatOf(int format) {
+    switch (format) {
+    case FormatVarnhold: return FileFormat::Varnhold;
+    case FormatQuellstone: return FileFormat::Quellstone;
+    default: return FileFormat::Ascii;
+    }
+}
 
 const platform::DialogTemplate& RegisteredTemplate(int dialogId) {
     RegisterCommonControls();
@@ -334,8 +343,12 @@ void KarvelonDataView::RecalculateOrRunWheel() {
     // While the plays are shown the button runs the Number Wheel, which is not built yet.
 }
 
-void KarvelonDataView::ImportData(int /*format*/) {}  // the import is not built yet
-void KarvelonDataView::ExportData(int /*format*/) {}  // the export is not built yet
+void KarvelonDataView::ImportData(int format) {
+    karvelon::ImportData(state_, ports_, FileFormatOf(format));
+    recordList_->DrawFrame();
+}
+
+void KarvelonDataView::ExportData(int format) { karvelon::ExportData(state_, ports_, FileFormatOf(format)); }
 
 void KarvelonDataView::ToggleMethod(int method) {
     model_.ToggleMethod(method);

@@ -1,6 +1,7 @@
 #include "core/database/byte_stream.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -48,7 +49,7 @@ namespace {
 // memory: skipping the seeks that change nothing must never change what is read or written,
 // also where stdio needs a seek between a write and a read.
 TEST(FileStreamTest, SkippedSeeksReadAndWriteWhatMemoryDoes) {
-    const std::string path = (std::filesystem::temp_directory_path() / "karvelon-seeks.bin").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("karvelon-seeks-" + std::to_string(getpid()) + ".bin")).string();
     std::filesystem::remove(path);
     FileStream file;
     ASSERT_TRUE(file.Open(path, "wb+"));
@@ -87,7 +88,7 @@ TEST(FileStreamTest, SkippedSeeksReadAndWriteWhatMemoryDoes) {
 }
 
 TEST(FileStreamTest, ReadingOnWhereTheLastReadEndedNeedsNoSeek) {
-    const std::string path = (std::filesystem::temp_directory_path() / "karvelon-chain.bin").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("karvelon-chain-" + std::to_string(getpid()) + ".bin")).string();
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << std::string(28 * 100, 'x');

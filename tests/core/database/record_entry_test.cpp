@@ -195,6 +195,21 @@ TEST_F(RecordEntryTest, DatesOutsideThePackableYearsAreRefused) {
     }
 }
 
+TEST_F(RecordEntryTest, EntryFromGivenTextsShowsThemAndStoresWhatTheUserLeaves) {
+    UseGame(3, 1, PlayDaysMask);
+    EditRecordBuffer texts;
+    texts.date = "03/07/0094";
+    texts.numbers = {"7", "", "300", "11", "23", "", "", ""};
+    Answer("03/07/1994", {"7", "", "30", "11", "23", "", "", ""});
+    Data record;
+    ASSERT_TRUE(EditDataRecordTexts(state, fakes.ports(), record, texts));
+    EXPECT_EQ(fakes.editor.shown.at(0).date, "03/07/0094");
+    EXPECT_EQ(fakes.editor.shown.at(0).numbers, texts.numbers);
+    EXPECT_EQ(PackedDateText(record.Date), "03/07/1994");
+    EXPECT_EQ(std::vector<int>(record.Pick, record.Pick + 3), (std::vector<int>{30, 11, 23}));
+    EXPECT_EQ(record.Bonus[0], 7);
+}
+
 TEST_F(RecordEntryTest, AYearOutsideTheStorableOnesIsNamedEvenOnAPlayDay) {
     UseGame(6, 0, Wednesday | Saturday);
     Answer("01/03/1979", {"", "", "1", "2", "3", "4", "5", "6"});  // a Wednesday

@@ -5,6 +5,7 @@
 
 #include "core/app/command_ids.h"
 #include "core/database/game_state.h"
+#include "core/database/missing_dates.h"
 #include "gui/common/select_records.h"
 #include "gui/view/game_view_commands.h"
 
@@ -40,7 +41,7 @@ void KarvelonApp::CmEditSelect() {
     dialog.RunModal();
 }
 void KarvelonApp::CmEditFilterPlays() {}   // the play filter is not built yet
-void KarvelonApp::CmFindMissingDates() {}  // Find Missing Dates is not built yet
+void KarvelonApp::CmFindMissingDates() { FindMissingDates(*state_, ports_); }
 void KarvelonApp::CmEditRecalculate() {
     if (GameViewCommands* view = View()) view->RecalculateOrRunWheel();
 }

@@ -1,0 +1,239 @@
+// Import, export and Find Missing Dates in the running application, through the program's own
+// windows: the file dialogs, the message windows and questions, the progress window and the
+// record editor.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/app/command_ids.h"
+#include "core/database/calendar.h"
+#include "core/database/game_state.h"
+#include "core/database/records.h"
+#include "gui/app/karvelon_app.h"
+#include "gui/app/file_chooser_dialogs.h"
+#include "gui/common/dialog_owner.h"
+#include "gui/common/dialog_prompter.h"
+#include "gui/common/message_window.h"
+#include "gui/common/progress_window.h"
+#include "gui/common/save_game_dlg.h"
+#include "gui/view/edit_record.h"
+#include "gui/view/karvelon_data_view.h"
+#include "gui_support/gui_test.h"
+#include "platform/pumps.h"
+#include "platform/resource_store.h"
+#include "support/fake_game_windows.h"
+#include "support/fake_ports.h"
+#include "support/record_lists.h"
+
+namespace karvelon::testing {
+namespace {
+
+using gui::KarvelonDataView;
+using Match = ModalScript::Match;
+
+const Match Message = Match::Template(gui::MessageWindow::TemplateId);
+const Match Question = Match::Template(gui::SaveGameDlg::TemplateId);
+const Match Editor = Match::Template(gui::EditRecord::TemplateId);
+
+std::string MessageText(wxDialog& d) {
+    auto* text = dynamic_cast<wxStaticText*>(d.FindWindow(gui::MessageWindow::TextId));
+    return text ? text->GetLabelText().utf8_string() : std::string();
+}
+
+// The program's record editor, made on first use: the application's state exists only once it
+// has started.
+class LateRecordEditor final : public RecordEditor {
+public:
+    LateRecordEditor(const gui::DialogOwner& owner, const Clock& clock) : owner_(owner), clock_(clock) {}
+    bool Run(const std::string& caption, EditRecordBuffer& buffer) override {
+        if (!editor_) editor_ = std::make_unique<gui::DialogRecordEditor>(wxGetApp().State(), owner_, clock_);
+        return editor_->Run(caption, buffer);
+    }
+
+private:
+    const gui::DialogOwner& owner_;
+    const Clock& clock_;
+    std::unique_ptr<gui::DialogRecordEditor> editor_;
+};
+
+class RecordsIoTest : public ::testing::Test {
+protected:
+    gui::KarvelonApp& app = wxGetApp();
+    FakePorts fakes;
+    ScriptedGameDialogs games{fakes.log};
+    platform::ResourceStore resources;
+    gui::DialogOwner owner;
+    platform::EventPump pump;
+    gui::DialogPrompter prompter{owner};
+    gui::ProgressWindowPort progress{owner, &pump};
+    gui::FileChooserDialogs files;
+    LateRecordEditor editor{owner, fakes.clock};
+    KarvelonDataView* view = nullptr;
+    OptionsList* game = nullptr;
+    std::filesystem::path folder;
+
+    void SetUp() override {
+        std::random_device random;
+        folder = std::filesystem::temp_directory_path() / ("karvelon-io-" + std::to_string(random()));
+        std::filesystem::create_directories(folder);
+    }
+
+    void TearDown() override {
+        if (app.Started()) app.ShutDown();
+        Settle();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // The application with the program's own prompter, progress window, file dialogs and record
+    // editor; the game dialogs, clock and sound stay scripted.
+    void Start() {
+        Ports p = fakes.ports();
+        p.prompter = &prompter;
+        p.progress = &progress;
+        p.pump = &pump;
+        p.files = &files;
+        p.editor = &editor;
+        p.speech = nullptr;
+        p.games = &games;
+        p.resources = &resources;
+        app.StartUp(p, [this](wxWindow* client, GameState& state, const Ports& ports) {
+            gui::GameViewCommands* made = gui::CreateGameView(client, state, ports);
+            view = dynamic_cast<KarvelonDataView*>(made);
+            return made;
+        });
+        ShowForTest(app.Frame(), wxSize(1024, 740), wxPoint(0, 0));
+    }
+
+    void OpenGame(int picks, int bonus, int first, int last, std::uint16_t playDays = PlayDaysMask) {
+        GameState& s = app.State();
+        game = new OptionsList(nullptr, nullptr);
+        std::snprintf(game->Name, sizeof game->Name, "Test Lotto");
+        game->Flags = playDays;
+        game->FirstNumber = static_cast<std::int8_t>(first);
+        game->LastNumber = static_cast<std::int8_t>(last);
+        game->Picks = static_cast<std::int8_t>(picks);
+        game->BonusPicks = static_cast<std::int8_t>(bonus);
+        game->Ranks = std::make_unique<RankTable>(picks + bonus, last - first + 1);
+        s.GameList = s.CurrentGame = game;
+        s.CurrentView = app.CreateGameView(s);
+        ASSERT_NE(view, nullptr);
+        Settle();
+    }
+
+    void AddDrawing(int month, int day, int year, std::vector<int> picks) {
+        PlayList* r = AppendRecord(app.State(), false);
+        r->Date = PackDayNumber(DayNumber(month, day, year));
+        for (std::size_t i = 0; i < picks.size(); ++i) r->Pick[i] = static_cast<std::int8_t>(picks[i]);
+        r->Flags = 0;
+    }
+
+    std::string File(const std::string& name, const std::string& text = {}) {
+        const std::string path = (folder / name).string();
+        if (!text.empty()) std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // A menu pick, as the toolkit delivers it to the frame.
+    void Command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(app.Frame()->GetMenuBar());
+        app.Frame()->GetEventHandler()->ProcessEvent(event);
+        Settle();
+    }
+};
+
+TEST_F(RecordsIoTest, ImportShowsTheFilesOwnNumbersInTheEditorAndEndsOnTheLastRows) {
+    Start();
+    OpenGame(6, 1, 1, 53);
+    std::string text;
+    for (int i = 0; i < 30; ++i) {
+        const int sixth = i == 9 ? 300 : 52;
+        text += std::to_string(1 + i / 28) + "/" + std::to_string(1 + i % 28) + "/1994,4,11,23,35,40," +
+                std::to_string(sixth) + ",7\r\n";
+    }
+    const std::string path = File("drawings.asc", text);
+
+    ModalScript script;
+    script.AnswerFile(path);
+    script.Act([&](wxDialog& d) {
+        EXPECT_NE(MessageText(d).find("suspicious data"), std::string::npos);
+        PressKey(WXK_RETURN);
+    }, Message);
+    std::string shownSixth;
+    script.Act([&](wxDialog& d) {
+        auto* sixth = dynamic_cast<wxTextCtrl*>(d.FindWindow(gui::EditRecord::FirstPickId + 5));
+        if (sixth) shownSixth = sixth->GetValue().utf8_string();
+        SaveScreenshot(&d, "import_suspicious_record");
+        d.EndModal(wxID_CANCEL);
+    }, Editor);
+    script.Answer(AnswerYes, Question);  // the analysis asks for its range
+    Command(commands::ImportAscii);
+
+    EXPECT_EQ(shownSixth, "300");
+    EXPECT_EQ(app.State().HistoryCount, 29);
+    EXPECT_EQ(view->RecordList().TopRow(), 29 - 24);
+    EXPECT_EQ(game->Ranks->NeedsRecalc, 0) << "the refresh made the analysis";
+    EXPECT_EQ(script.seen()[0].className, "wxFileDialog");
+    EXPECT_FALSE(SaveScreenshot(app.Frame(), "import_last_rows").empty());
+}
+
+TEST_F(RecordsIoTest, ExportWritesTheSelectedBlockAfterTheQuestion) {
+    Start();
+    OpenGame(3, 0, 1, 49);
+    for (int i = 0; i < 12; ++i) AddDrawing(5, 1 + i, 2001, {1, 2, 3 + i});
+    view->RecordList().SetSelection(5, 9);
+    const std::string path = File("block.asc");
+
+    ModalScript script;
+    script.AnswerFile(path);
+    script.Act([&](wxDialog& d) {
+        SaveScreenshot(&d, "export_block_question");
+        d.EndModal(AnswerYes);
+    }, Question);
+    Command(commands::ExportAscii);
+
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written,
+              "05/05/2001,01,02,07\r\n05/06/2001,01,02,08\r\n05/07/2001,01,02,09\r\n05/08/2001,01,02,10\r\n"
+              "05/09/2001,01,02,11\r\n");
+    EXPECT_EQ(script.seen()[0].className, "wxFileDialog");
+}
+
+TEST_F(RecordsIoTest, FindMissingDatesAsksAboutTheGapAndCountsIt) {
+    Start();
+    OpenGame(3, 0, 1, 49, 0x04 | 0x20);  // Wednesdays and Saturdays
+    AddDrawing(3, 1, 1997, {1, 2, 3});
+    AddDrawing(3, 8, 1997, {4, 5, 6});
+    view->RecordList().DrawRows();
+
+    ModalScript script;
+    std::string summary;
+    script.Act([&](wxDialog& d) {
+        SaveScreenshot(&d, "missing_date_question");
+        d.EndModal(AnswerNo);
+    }, Question);
+    script.Act([&](wxDialog& d) {
+        summary = MessageText(d);
+        PressKey(WXK_RETURN);
+    }, Message);
+    Command(commands::EditFindMissingDates);
+
+    ASSERT_EQ(script.seen().size(), 2u);
+    EXPECT_EQ(summary, "There were 1 missing draw found.");
+    EXPECT_EQ(app.State().HistoryCount, 2);
+}
+
+}  // namespace
+}  // namespace karvelon::testing
