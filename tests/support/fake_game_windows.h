@@ -42,8 +42,10 @@ public:
     explicit FakeGameView(CallLog& log) : list(log), log_(log) {}
     FakeRecordList list;
     int refreshes = 0;
+    int renamed = 0;
     RecordListPort& RecordList() override { return list; }
     void RefreshGraph() override;
+    void GameRenamed() override { ++renamed; }
 
 private:
     CallLog& log_;

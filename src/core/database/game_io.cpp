@@ -91,7 +91,7 @@ struct RecordChain {
 // kept. A bad offset right after a record already reported is part of that damage.
 void LoadChain(ByteStream& stream, std::int32_t first, std::int32_t savedCount, std::int64_t fileSize,
                FileOccupancy& used, const Ports& ports, LoadProgress& progress, RecordChain chain) {
-    const std::int64_t mostRecords = fileSize / static_cast<std::int64_t>(DataRecord::StoredSize);
+    const std::int64_t mostRecords = MostChainRecords(fileSize);
     const auto size = static_cast<std::int64_t>(DataRecord::StoredSize);
     bool lastReported = false;
     std::int32_t offset = first;
@@ -148,6 +148,10 @@ void SetMenuChecks(const OptionsList& game, const Ports& ports) {
 }
 
 }  // namespace
+
+std::int64_t MostChainRecords(std::int64_t fileSize) {
+    return std::max<std::int64_t>(fileSize, 0) / static_cast<std::int64_t>(DataRecord::StoredSize);
+}
 
 void LoadGame(GameState& state, const Ports& ports) {
     LoadGame(state, ports, state.DatabaseFile.IsOpen() ? &state.DatabaseFile : nullptr);

@@ -51,6 +51,10 @@ void LoadGame(GameState& state, const Ports& ports);
 // The same from the given database bytes (null: no file, as a never-saved game).
 void LoadGame(GameState& state, const Ports& ports, ByteStream* database);
 
+// The most records one chain of a file of fileSize bytes can hold; a chain that goes on past
+// it runs in a circle. The load and the rebuild end a chain there.
+std::int64_t MostChainRecords(std::int64_t fileSize);
+
 // Writes every new and changed header, analysis block and record of the game list and the
 // current game's lists, relinking the chains, then flushes. With a reason the user is asked
 // first. Without an open database a file name is asked for and the file created.

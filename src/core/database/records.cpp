@@ -275,6 +275,8 @@ bool OptionsRecord::Read(ByteStream& stream) {
     return ReadStored(*this, stream) == ReadResult::Read && IsPossibleGame();
 }
 
+ReadResult OptionsRecord::ReadChecked(ByteStream& stream) { return ReadStored(*this, stream); }
+
 bool OptionsRecord::ReadNext(ByteStream& stream) { return ReadLinked(*this, NextPosition, stream); }
 
 bool OptionsRecord::ReadPrev(ByteStream& stream) { return ReadLinked(*this, PrevPosition, stream); }

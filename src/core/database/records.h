@@ -166,6 +166,9 @@ public:
     // As DataRecord::Read, for the 163-byte header; also false when the Crc holds but the
     // definition is impossible (see Options::IsPossibleGame). Name always ends in a NUL.
     [[nodiscard]] bool Read(ByteStream& stream);
+    // The 163 bytes at Position, telling a damaged header from one that could not be read, as
+    // DataRecord::ReadChecked does; the definition is not checked.
+    [[nodiscard]] ReadResult ReadChecked(ByteStream& stream);
     [[nodiscard]] bool ReadNext(ByteStream& stream);
     [[nodiscard]] bool ReadPrev(ByteStream& stream);
     void Link(OptionsRecord* previous, OptionsRecord* next);

@@ -13,6 +13,9 @@ public:
     // spin that still has the focus); called before the game is saved or the close question
     // decides whether anything changed.
     virtual void CommitPendingEdits() {}
+    // The current game's name has been changed (Game/Edit): what the view keeps of it, such as
+    // the graph printout's document name, takes the new one.
+    virtual void GameRenamed() {}
 };
 
 class MenuPort {

@@ -157,6 +157,8 @@ KarvelonDataView::KarvelonDataView(wxWindow* parent, int dialogId, GameState& st
     SetupWindow();
 }
 
+void KarvelonDataView::GameRenamed() { graph_->SetDocName(model_.Game().Name); }
+
 void KarvelonDataView::SetupWindow() {
     for (Label3D* heading : headers_) {
         heading->TextColor = kHeadingBlue;

@@ -62,6 +62,8 @@ public:
     void RefreshGraph() override;
     // A limit spin's value that differs from its limit is taken into the game.
     void CommitPendingEdits() override;
+    // The graph's printout takes the game's new name.
+    void GameRenamed() override;
 
     // GameViewCommands
     wxWindow* Window() override { return this; }

@@ -5,9 +5,6 @@
 #include <cerrno>
 #include <unistd.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "database_test_support.h"
 
 namespace karvelon {
@@ -17,6 +14,7 @@ using testing::AddGame;
 using testing::AddRecord;
 using testing::Contents;
 using testing::DatabaseBench;
+using testing::FileSizeLimit;
 using testing::Put32At;
 using testing::ReadBytes;
 using testing::Records;
@@ -312,26 +310,6 @@ TEST(FileSaveAsTest, CopiesTheDatabaseAndSavesIntoTheCopy) {
     EXPECT_EQ(copy.state.HistoryCount, 3);
     EXPECT_TRUE(copy.fakes.prompter.messages.empty());
 }
-
-// Writes past limit bytes fail in this process as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(FileSaveAsTest, FailedSaveIntoTheCopyKeepsTheOldDatabaseAndEverythingUnsaved) {
     OpenedTwoGames opened;

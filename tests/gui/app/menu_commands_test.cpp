@@ -12,6 +12,9 @@
 #include "core/app/command_table.h"
 #include "platform/help.h"
 #include "platform/pumps.h"
+#include "core/database/game_commands.h"
+
+#include <cstring>
 
 namespace karvelon::testing {
 namespace {
@@ -290,6 +293,47 @@ TEST_F(AppTest, HelpModeShowsTheHelpCursor) {
     FocusOn(app.Frame()->LogoArea());
     PressKey(WXK_F1, wxMOD_SHIFT);
     EXPECT_TRUE(app.HelpCursor().IsOk());  // made from cursor 20106, not a stock one
+}
+
+}  // namespace
+}  // namespace karvelon::testing
+
+namespace karvelon::testing {
+namespace {
+
+namespace c = commands;
+
+TEST_F(AppTest, GameCommandsAndRebuildRunFromTheMenu) {
+    Start();
+    OpenGame(6, 1, false, 3, 0);
+    Options fresh;
+    std::strcpy(fresh.Name, "Fresh");
+    fresh.Flags = 0x0024, fresh.FirstNumber = 1, fresh.LastNumber = 49, fresh.Picks = 6, fresh.BonusPicks = 0;
+    games.definitions = {fresh};
+    fakes.prompter.answers = {AnswerNo};  // the shown game is not saved
+    PickFromMenu(c::GameNew);
+    ASSERT_NE(State().CurrentGame, nullptr);
+    EXPECT_STREQ(State().CurrentGame->Name, "Fresh");
+    EXPECT_EQ(State().CurrentGame, State().GameList->Next);
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: Fresh");
+
+    PickFromMenu(c::GameView);
+    ASSERT_EQ(games.viewed.size(), 1u);
+    EXPECT_STREQ(games.viewed[0].Name, "Fresh");
+
+    Options renamed = fresh;
+    std::strcpy(renamed.Name, "Renamed");
+    games.edits = {renamed};
+    PickFromMenu(c::GameEdit);
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: Renamed");
+
+    PickFromMenu(c::GameDelete);
+    ASSERT_FALSE(fakes.prompter.messages.empty());
+    EXPECT_EQ(fakes.prompter.messages.back().text, GameNotSavedText);
+
+    PickFromMenu(c::FileRebuild);  // the file chooser is cancelled: nothing closes
+    EXPECT_EQ(fakes.files.requests.back().title, "Open Karvelon Database");
+    EXPECT_NE(State().CurrentView, nullptr);
 }
 
 }  // namespace

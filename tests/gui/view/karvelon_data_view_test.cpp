@@ -7,13 +7,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include "core/database/calendar.h"
+#include "core/database/game_commands.h"
 #include "core/database/game_io.h"
 #include "core/database/game_state.h"
 #include "core/database/record_insertion.h"
@@ -23,7 +26,12 @@
 #include "gui/app/karvelon_app.h"
 #include "gui/view/limit_spin.h"
 #include "gui/common/label_3d.h"
+#include "gui/common/dialog_prompter.h"
+#include "gui/common/message_window.h"
+#include "gui/common/save_game_dlg.h"
 #include "gui/common/verify_delete.h"
+#include "gui/game/game_dialog_windows.h"
+#include "gui/game/new_game.h"
 #include "gui_support/gui_test.h"
 #include "platform/resource_store.h"
 #include "support/fake_game_windows.h"
@@ -62,9 +70,9 @@ protected:
     KarvelonDataView* view = nullptr;
     OptionsList* game = nullptr;
 
-    void Start(wxSize frameSize, Prompter* prompter = nullptr) {
+    void Start(wxSize frameSize, Prompter* prompter = nullptr, GameDialogs* dialogs = nullptr) {
         Ports p = fakes.ports();
-        p.games = &games;
+        p.games = dialogs ? dialogs : &games;
         p.resources = &resources;
         if (prompter) p.prompter = prompter;
         app.StartUp(p, [this](wxWindow* client, GameState& state, const Ports& ports) {
@@ -477,6 +485,65 @@ TEST_F(GameViewTest, AModalDialogTakingTheFocusCommitsWithoutRefreshing) {
     EXPECT_EQ(limitInside, 95);
     EXPECT_EQ(highestInside, 100);  // the graph waited
     EXPECT_EQ(State().HistoryCount, 60);
+}
+
+TEST_F(GameViewTest, GameEditRenamesTheGraphAndKeepsTheLimitOfASpinThatHadTheFocus) {
+    gui::GameDialogWindows dialogs;
+    Start(wxSize(900, 650), nullptr, &dialogs);
+    OpenGame(6, 1);
+    FocusOn(view->UpperSpin(0));
+    for (int i = 0; i < 5; ++i) PressKey(WXK_DOWN);
+
+    ModalScript script;
+    script.Act([](wxDialog& d) {
+        dynamic_cast<wxTextCtrl*>(d.FindWindow(gui::NewGame::NameId))->ChangeValue("Renamed Lotto");
+        ClickOn(d.FindWindow(1));
+    }, ModalScript::Match::Template(gui::NewGame::TemplateId));
+    app.CmGameEdit();  // the spin commits as the dialog takes the focus
+    EXPECT_STREQ(game->Name, "Renamed Lotto");
+    EXPECT_EQ(game->UpperLimit[0], 95);
+    EXPECT_TRUE(game->IsHeaderChanged());
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: Renamed Lotto");
+    EXPECT_EQ(view->Graph()->DocName(), "Renamed Lotto");
+}
+
+TEST_F(GameViewTest, GameDeleteAsksOverTheViewAndSaysTheGameStaysInMemory) {
+    gui::DialogPrompter prompter(app.Owner());
+    Start(wxSize(900, 650), &prompter);
+    OpenGame(6, 1);
+    GameState& s = State();
+    auto* first = new OptionsList(nullptr, game);
+    std::strcpy(first->Name, "Pick 3");
+    first->Flags = PlayDaysMask, first->FirstNumber = 0, first->LastNumber = 9, first->Picks = 3, first->BonusPicks = 0;
+    first->Ranks = std::make_unique<RankTable>(3, 10);
+    s.GameList = first;
+    const std::string path = (std::filesystem::temp_directory_path() / "karvelon_delete_view_test.kvd").string();
+    ASSERT_TRUE(s.DatabaseFile.Open(path, "wb+"));
+    s.DatabasePath = path;
+    ASSERT_TRUE(WriteGameChanges(s, app.ports(), s.DatabaseFile));
+
+    std::vector<std::string> texts;
+    wxWindow* parent = nullptr;
+    ModalScript script;
+    auto look = [&](const char* name, int answer) {
+        return [&, name, answer](wxDialog& d) {
+            Settle();
+            if (!parent) parent = d.GetParent();
+            texts.push_back(d.GetTitle().utf8_string());
+            SaveScreenshot(&d, name);
+            d.EndModal(answer);
+        };
+    };
+    script.Act(look("game_delete_question", AnswerYes), ModalScript::Match::Template(gui::SaveGameDlg::TemplateId))
+        .Act(look("game_delete_rebuild_question", AnswerNo), ModalScript::Match::Template(gui::SaveGameDlg::TemplateId))
+        .Act(look("game_delete_done", 1), ModalScript::Match::Template(gui::MessageWindow::TemplateId));
+    app.CmGameDelete();
+    EXPECT_EQ(texts, (std::vector<std::string>{"Delete Game...", "Delete Game...", "Karvelon..."}));
+    EXPECT_EQ(parent, static_cast<wxWindow*>(view));
+    EXPECT_FALSE(s.DatabaseFile.IsOpen());
+    EXPECT_EQ(s.GameList, game);
+    EXPECT_EQ(s.CurrentView, static_cast<GameViewPort*>(view));
+    std::filesystem::remove(path);
 }
 
 TEST_F(GameViewTest, SwitchingListsKeepsEachListsSelectionAndTopRow) {

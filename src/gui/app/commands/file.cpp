@@ -6,6 +6,7 @@
 #include "core/app/command_ids.h"
 #include "core/database/database_file.h"
 #include "core/database/game_state.h"
+#include "core/database/rebuild.h"
 #include "gui/view/game_view_commands.h"
 
 namespace karvelon::gui {
@@ -31,7 +32,7 @@ void KarvelonApp::CmFileOpen() { FileOpen(*state_, ports_); }
 void KarvelonApp::CmFileClose() { FileClose(*state_, ports_); }
 void KarvelonApp::CmFileSave() { FileSave(*state_, ports_); }
 void KarvelonApp::CmFileSaveAs() { FileSaveAs(*state_, ports_); }
-void KarvelonApp::CmFileRebuild() {}  // the rebuild is not built yet
+void KarvelonApp::CmFileRebuild() { FileRebuild(*state_, ports_); }
 
 void KarvelonApp::CmFilePrintGraph() {
     if (GameViewCommands* view = View()) view->PrintGraph();

@@ -3,6 +3,7 @@
 
 #include "core/app/command_ids.h"
 #include "core/database/database_file.h"
+#include "core/database/game_commands.h"
 #include "core/database/game_state.h"
 #include "gui/view/game_view_commands.h"
 
@@ -22,10 +23,10 @@ void KarvelonApp::RegisterGameCommands(CommandMap& map) {
     map[c::ExportAscii] = [this] { CmExportAscii(); };
 }
 
-void KarvelonApp::CmGameNew() {}     // the game commands are not built yet
-void KarvelonApp::CmGameEdit() {}
-void KarvelonApp::CmGameDelete() {}
-void KarvelonApp::CmGameView() {}
+void KarvelonApp::CmGameNew() { GameNew(*state_, ports_); }
+void KarvelonApp::CmGameEdit() { GameEdit(*state_, ports_); }
+void KarvelonApp::CmGameDelete() { GameDelete(*state_, ports_); }
+void KarvelonApp::CmGameView() { GameView(*state_, ports_); }
 void KarvelonApp::CmGameSelect() { GameSelect(*state_, ports_); }
 
 void KarvelonApp::CmImportAscii() {
