@@ -255,7 +255,8 @@ void TemplateContent::Build(const ControlTemplate& item, bool& firstRadioOfGroup
     case ControlKind::ListBox: {
         long style = common ? common : static_cast<long>(wxBORDER_SIMPLE);
         if (item.style & ControlSorted) style |= wxLB_SORT;
-        style |= (item.style & ControlMultipleSelection) ? wxLB_EXTENDED : wxLB_SINGLE;
+        // Multiple selection as the classic list box has it: a click toggles an item.
+        style |= (item.style & ControlMultipleSelection) ? wxLB_MULTIPLE : wxLB_SINGLE;
         control = new wxListBox(host_, id, rect.GetPosition(), rect.GetSize(), 0, nullptr, style);
         break;
     }

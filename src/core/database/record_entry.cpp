@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/controls/picture_validator.h"
 #include "core/controls/range_validator.h"
 #include "core/database/calendar.h"
 #include "core/database/messages.h"
@@ -42,6 +43,30 @@ bool RunEntry(const GameState& state, const Ports& ports, Data& record, EditReco
 }
 
 }  // namespace
+
+std::optional<PlayDateFields> CheckPlayDate(const std::string& text, std::string& refusal) {
+    refusal.clear();
+    if (!PictureAcceptsText(DatePicture, text)) {
+        refusal = PictureErrorText(DatePicture);
+        return std::nullopt;
+    }
+    // The picture holds two, two and four digits.
+    PlayDateFields date;
+    date.month = std::stoi(text.substr(0, 2));
+    date.day = std::stoi(text.substr(3, 2));
+    date.year = std::stoi(text.substr(6, 4));
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || date.year < FirstStorableYear ||
+        date.year > LastStorableYear) {
+        refusal = NotAPlayDateText;
+        return std::nullopt;
+    }
+    return date;
+}
+
+PackedDate PackPlayDate(const PlayDateFields& date) {
+    return static_cast<PackedDate>((date.month & 0x0F) | ((date.day & 0x1F) << 4) |
+                                   (((date.year - FirstStorableYear) & 0x7F) << 9));
+}
 
 std::string PlayDateRefusal(const std::string& dateText, std::uint16_t playDays) {
     const std::int32_t day = DateTextToDayNumber(dateText);

@@ -2,8 +2,10 @@
 // Typing in and correcting one drawing or play through the record editor, with the date a new
 // record is offered and the check that a date is one of the game's play dates.
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/database/calendar.h"
 #include "core/database/game_state.h"
 #include "core/ports/ports.h"
 
@@ -29,6 +31,22 @@ inline constexpr const char* RepeatedPickFormat =
 
 // The record editor's caption.
 inline constexpr const char* RecordEditorCaption = "Edit Numbers";
+
+// A play date as typed for a run over the user's plays (the number wheel, the play filter).
+struct PlayDateFields {
+    int month = 0;
+    int day = 0;
+    int year = 0;
+};
+
+// Checks a typed play date: a text not filling DatePicture is refused with PictureErrorText, a
+// month outside 1-12, day outside 1-31 or year outside the storable years with
+// NotAPlayDateText. It is not compared with the game's play days, and a day past its month's
+// end (02/30) is kept as typed. Returns the fields, or nothing with refusal set.
+std::optional<PlayDateFields> CheckPlayDate(const std::string& text, std::string& refusal);
+
+// The packed form of checked fields, as typed (no calendar normalisation).
+PackedDate PackPlayDate(const PlayDateFields& date);
 
 // The refusal for a date text the editor returned: NotAPlayDateText for an unreadable text or a
 // day the game is not drawn on, StorableYearsText for a real date outside 1980..2107; empty when

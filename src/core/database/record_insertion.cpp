@@ -137,7 +137,7 @@ bool PlayDateIndex::Fits(const GameState& state) const {
 }
 
 void InsertRecord(GameState& state, const Ports& ports, RecordListPort* table, PlayList* node, bool toPlays,
-                  const PlayDateIndex* playIndex) {
+                  const PlayDateIndex* playIndex, const KnownPlace* place) {
     if (node == nullptr || state.CurrentGame == nullptr) return;
     const Options& game = *state.CurrentGame;
     const NumberPlaces places = PlacesOf(game);
@@ -156,6 +156,14 @@ void InsertRecord(GameState& state, const Ports& ports, RecordListPort* table, P
     } else if (state.AppendOnly) {
         node->Link(tail, nullptr);
         tail = node;
+    } else if (place != nullptr) {
+        PlayList* after = place->after != nullptr ? place->after->Next : head;
+        node->Link(place->after, after);
+        if (place->after == nullptr) head = node;
+        if (after == nullptr) {
+            tail = node;
+            redraw = false;
+        }
     } else {
         // From the latest record back: a record dated the same day with the same numbers
         // stops the walk, so the new one goes after its twin.

@@ -49,6 +49,12 @@ private:
     std::int32_t count_;
 };
 
+// A place a caller already knows for a node because it keeps its own ordered index of the list:
+// right after `after`, or at the head when after is null.
+struct KnownPlace {
+    PlayList* after = nullptr;
+};
+
 // Puts node, which is in no list, into the play list when toPlays is set or the plays are shown
 // (ShowingHistory 0), else into the winning numbers. The picks are sorted first (unless the
 // game lets numbers repeat). While AppendOnly is set the node goes after the tail; otherwise
@@ -59,9 +65,11 @@ private:
 // (ports.speech) and then shown ("You have matched", ports.prompter).
 // The table (may be null) is redrawn unless the node became the only record or the new tail.
 // Requires state.CurrentGame. The counts are the caller's to keep. playIndex, when given and
-// still fitting, speeds up the match.
+// still fitting, speeds up the match. place, when given (and AppendOnly clear), is where the
+// walk would put the node; the walk is then skipped.
 void InsertRecord(GameState& state, const Ports& ports, RecordListPort* table, PlayList* node,
-                  bool toPlays = false, const PlayDateIndex* playIndex = nullptr);
+                  bool toPlays = false, const PlayDateIndex* playIndex = nullptr,
+                  const KnownPlace* place = nullptr);
 
 // The node at 1-based position n counted from head along Next; null when n < 1 or the list is
 // shorter than n.

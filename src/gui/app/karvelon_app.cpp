@@ -137,7 +137,10 @@ void KarvelonApp::StartUp(const Ports& ports, GameViewFactory makeView) {
     platform::SetQuitting(false);
     if (!help_) help_ = std::make_unique<platform::Help>();
 
-    // The wheels' random generator is seeded from the clock here once it exists.
+    if (ports_.clock != nullptr) {
+        wheelRandom_ = RandomGenerator(ports_.clock);
+        SeedWheelRandom(wheelRandom_, *ports_.clock);
+    }
 
     {
         // The About box serves as the start-up screen while the frame is built.

@@ -11,6 +11,7 @@
 
 #include "core/app/key_hook.h"
 #include "core/ports/ports.h"
+#include "core/wheels/random_generator.h"
 #include "gui/app/bitmap_frame.h"
 #include "gui/view/game_view_commands.h"
 #include "gui/common/dialog_owner.h"
@@ -59,6 +60,8 @@ public:
     wxPrintDialogData& PrintData() { return printData_; }
     // The help book; null before start-up.
     platform::Help* HelpBook() const { return help_.get(); }
+    // The wheels' random generator, seeded from the clock at start-up.
+    RandomGenerator& WheelRandom() { return wheelRandom_; }
     const wxCursor& HelpCursor() const { return helpCursor_; }
     // A dialog's Help button: the topic, over the dialog that is running.
     void ShowDialogHelp(int contextId);
@@ -175,6 +178,7 @@ private:
     void LeaveHelpMode();
 
     std::unique_ptr<GameState> state_;
+    RandomGenerator wheelRandom_;
     std::unique_ptr<ProgramPorts> programPorts_;
     std::unique_ptr<platform::Help> help_;
     DialogOwner dialogOwner_;  // the real ports, when the program runs

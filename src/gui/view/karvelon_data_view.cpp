@@ -342,7 +342,13 @@ void KarvelonDataView::RecalculateOrRunWheel() {
         model_.Ranks().NeedsRecalc = 1;
         RefreshGraph();
     }
-    // While the plays are shown the button runs the Number Wheel, which is not built yet.
+    // While the plays are shown the button runs the Number Wheel: View/Number Wheel, by the
+    // road every command takes (the application owns the wheels' random generator).
+    if (state_.ShowingHistory == 0) {
+        wxCommandEvent run(wxEVT_MENU, commands::ViewNumberWheel);
+        run.SetEventObject(this);
+        if (wxWindow* top = wxGetTopLevelParent(this)) top->GetEventHandler()->ProcessEvent(run);
+    }
 }
 
 void KarvelonDataView::ImportData(int format) {

@@ -8,6 +8,7 @@
 #include "core/database/missing_dates.h"
 #include "gui/common/select_records.h"
 #include "gui/view/game_view_commands.h"
+#include "gui/wheels/filter_dialog.h"
 
 namespace karvelon::gui {
 
@@ -40,7 +41,14 @@ void KarvelonApp::CmEditSelect() {
     SelectRecords dialog(view->Window(), view->RecordList(), count, [this](int topic) { ShowDialogHelp(topic); });
     dialog.RunModal();
 }
-void KarvelonApp::CmEditFilterPlays() {}   // the play filter is not built yet
+// The play filter, modal over the game view, which stays shown; its list is drawn again after.
+void KarvelonApp::CmEditFilterPlays() {
+    GameViewCommands* view = View();
+    if (view == nullptr || state_->CurrentGame == nullptr || state_->PlaysHead == nullptr) return;
+    FilterDialog dialog(view->Window(), *state_, ports_, &view->RecordList(), help_.get());
+    dialog.RunModal();
+    view->RecordList().DrawRows();
+}
 void KarvelonApp::CmFindMissingDates() { FindMissingDates(*state_, ports_); }
 void KarvelonApp::CmEditRecalculate() {
     if (GameViewCommands* view = View()) view->RecalculateOrRunWheel();

@@ -3,10 +3,12 @@
 
 #include "core/app/command_ids.h"
 #include "core/database/game_state.h"
+#include "core/database/records.h"
 #include "gui/analysis/self_test.h"
 #include "gui/analysis/vector_analysis.h"
 #include "gui/app/bitmap_frame.h"
 #include "gui/view/game_view_commands.h"
+#include "gui/wheels/number_wheel.h"
 #include "platform/pumps.h"
 
 namespace karvelon::gui {
@@ -38,7 +40,13 @@ void KarvelonApp::CmViewYourPlays() {
     GameViewCommands* view = View();
     if (view && state_->ShowingHistory == 1) view->SwitchList();
 }
-void KarvelonApp::CmViewNumberWheel() {}     // the Number Wheel is not built yet
+// The Number Wheel, modal over the game view; the plays it makes go to the shown list.
+void KarvelonApp::CmViewNumberWheel() {
+    GameViewCommands* view = View();
+    if (view == nullptr || state_->CurrentGame == nullptr || !state_->CurrentGame->Ranks) return;
+    NumberWheel dialog(view->Window(), *state_, ports_, &view->RecordList(), wheelRandom_, help_.get());
+    dialog.RunModal();
+}
 // Self Test and Vector Analysis run over the frame's client area with the game view hidden; the
 // view comes back on every path, also when the dialog throws.
 void KarvelonApp::CmViewSelfTest() {

@@ -1,0 +1,105 @@
+// View/Number Wheel, the game view's Run Wheel button and Edit/Filter Your Plays: each opens its
+// dialog modally over the game view; the filter's list is drawn again afterwards.
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include "app_fixture.h"
+#include "core/app/command_ids.h"
+#include "core/database/rank_table.h"
+#include "core/database/record_entry.h"
+#include "gui/view/karvelon_data_view.h"
+#include "gui/wheels/filter_dialog.h"
+#include "gui/wheels/number_wheel.h"
+
+namespace karvelon::testing {
+namespace {
+
+namespace c = commands;
+const ModalScript::Match Wheel = ModalScript::Match::Template(gui::NumberWheel::TemplateId);
+const ModalScript::Match Filter = ModalScript::Match::Template(gui::FilterDialog::TemplateId);
+
+void GiveAnalysis(GameState& s) { s.CurrentGame->Ranks = std::make_unique<RankTable>(s.CurrentGame->Rows(), 49); }
+
+TEST_F(AppTest, ViewNumberWheelOpensTheWheelOverTheView) {
+    Start();
+    OpenGame(6, 1, false, 3, 0);
+    GiveAnalysis(State());
+    wxWindow* parent = nullptr;
+    ModalScript script;
+    script.Act([&](wxDialog& shown) {
+        parent = shown.GetParent();
+        shown.EndModal(1);
+    }, Wheel);
+    PickFromMenu(c::ViewNumberWheel);
+    EXPECT_EQ(parent, view);
+    EXPECT_EQ(script.Pending(), 0u);
+}
+
+TEST_F(AppTest, FilterYourPlaysRunsOverTheViewAndDrawsTheListAgain) {
+    Start();
+    OpenGame(6, 0, false, 0, 2);
+    GameState& s = State();
+    s.ShowingHistory = 0;
+    const int numbers[2][6] = {{1, 3, 5, 7, 9, 11}, {2, 4, 6, 8, 10, 12}};
+    int row = 0;
+    for (PlayList* p = s.PlaysHead; p != nullptr; p = p->Next, ++row) {
+        p->Date = PackPlayDate(PlayDateFields{3, 14, 2026});
+        for (int i = 0; i < 6; ++i) p->Pick[i] = static_cast<std::int8_t>(numbers[row][i]);
+    }
+    view->list.selection = RecordRange{1, 2};
+    wxWindow* parent = nullptr;
+    ModalScript script;
+    script.Act([&](wxDialog& shown) {
+        parent = shown.GetParent();
+        EXPECT_EQ(dynamic_cast<wxTextCtrl*>(shown.FindWindow(gui::FilterDialog::PlayDateId))->GetValue(), "03/14/2026");
+        ClickOn(shown.FindWindow(gui::FilterDialog::CheckIds[OddAbove]));
+        ClickOn(shown.FindWindow(1));
+    }, Filter);
+    fakes.log.calls.clear();
+    PickFromMenu(c::EditFilterPlays);
+    EXPECT_EQ(parent, view);
+    EXPECT_EQ(s.PlaysCount, 1);
+    const int cleared = IndexOf(fakes.log, "list.select:-1--1");
+    const int drawn = IndexOf(fakes.log, "list.draw");
+    EXPECT_GE(cleared, 0);
+    EXPECT_GT(drawn, cleared);
+    ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
+    EXPECT_EQ(fakes.prompter.boxes[0].text, "Deleted 1 user plays for 03/14/2026");
+}
+
+TEST_F(AppTest, RunWheelOfTheShownPlaysOpensTheWheel) {
+    Ports ports = TestPorts();
+    app.StartUp(ports, &gui::CreateGameView);
+    ShowForTest(app.Frame(), wxSize(1100, 800));
+    GameState& s = State();
+    auto* game = new OptionsList(nullptr, nullptr);
+    game->Picks = 6;
+    game->BonusPicks = 0;
+    game->FirstNumber = 1;
+    game->LastNumber = 49;
+    game->Flags = 0x24;
+    std::snprintf(game->Name, sizeof game->Name, "Test Lotto");
+    game->Ranks = std::make_unique<RankTable>(6, 49);
+    s.GameList = s.CurrentGame = game;
+    s.CurrentView = app.CreateGameView(s);
+    ASSERT_NE(s.CurrentView, nullptr);
+    Settle();
+    auto* dataView = dynamic_cast<gui::KarvelonDataView*>(s.CurrentView);
+    ASSERT_NE(dataView, nullptr);
+    dataView->SwitchList();
+    Settle();
+    ASSERT_EQ(s.ShowingHistory, 0);
+    wxWindow* parent = nullptr;
+    ModalScript script;
+    script.Act([&](wxDialog& shown) {
+        parent = shown.GetParent();
+        shown.EndModal(1);
+    }, Wheel);
+    ClickOn(dataView->FindWindow(gui::KarvelonDataView::RecalculateId));
+    EXPECT_EQ(parent, dataView);
+    EXPECT_EQ(script.Pending(), 0u);
+}
+
+}  // namespace
+}  // namespace karvelon::testing
