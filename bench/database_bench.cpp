@@ -1,16 +1,22 @@
 // Saving and loading a large game: 10,000 drawings and 1,000,000 plays. Reports the time of a
 // first save (everything appended, then relinked), of a load (the headers, then both chains),
 // and of a second save with nothing changed (which must write nothing), with the peak of
-// memory allocated during each and the bytes the save wrote.
+// memory allocated during each and the bytes the save wrote. The load also times reading the
+// whole file plainly into memory in the same run, as `cat` would, and reports the ratio.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "core/database/byte_stream.h"
 #include "core/database/calendar.h"
 #include "core/database/database_file.h"
 #include "core/database/game_io.h"
@@ -166,41 +172,89 @@ void BM_FirstSave(benchmark::State& bench) {
 }
 BENCHMARK(BM_FirstSave)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// Seconds to read the whole file into a buffer, in large reads.
+double PlainRead(const std::string& path, std::vector<char>& buffer) {
+    const auto start = std::chrono::steady_clock::now();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) std::abort();
+    std::size_t total = 0;
+    for (std::size_t got; (got = std::fread(buffer.data() + total, 1, std::min<std::size_t>(1 << 20, buffer.size() - total), file)) > 0;)
+        total += got;
+    std::fclose(file);
+    benchmark::DoNotOptimize(buffer.data());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_Load(benchmark::State& bench) {
     SavedFile();
+    std::vector<char> buffer(static_cast<std::size_t>(std::filesystem::file_size(SavedFile())) + 1);
     std::int64_t peak = 0;
     std::int32_t records = 0;
+    double bestLoad = 1e9, bestCat = 1e9;
     for (auto _ : bench) {
         auto state = std::make_unique<GameState>();
         const std::int64_t before = heapNow;
         heapPeak = before;
+        const auto start = std::chrono::steady_clock::now();
         OpenAndLoad(*state);
+        bestLoad = std::min(bestLoad, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         peak = heapPeak - before;
         records = state->HistoryCount + state->PlaysCount;
         bench.PauseTiming();
         state.reset();
+        bestCat = std::min(bestCat, PlainRead(SavedFile(), buffer));
         bench.ResumeTiming();
     }
     if (records != Drawings + Plays) bench.SkipWithError("records missing");
     bench.counters["peak_heap_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
     bench.counters["records"] = records;
+    bench.counters["cat_ms"] = bestCat * 1000.0;
+    bench.counters["times_cat"] = bestLoad / bestCat;
 }
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The database file as the save sees it, counting what is written to it.
+class WatchedStream final : public ByteStream {
+public:
+    explicit WatchedStream(ByteStream& file) : file_(file) {}
+    std::int64_t written = 0;
+    int truncations = 0;
+    bool Seek(std::int64_t offset) override { return file_.Seek(offset); }
+    bool SeekEnd() override { return file_.SeekEnd(); }
+    std::int64_t Tell() override { return file_.Tell(); }
+    std::size_t Read(void* buffer, std::size_t size) override { return file_.Read(buffer, size); }
+    std::size_t Write(const void* buffer, std::size_t size) override {
+        written += static_cast<std::int64_t>(size);
+        return file_.Write(buffer, size);
+    }
+    bool Flush() override { return file_.Flush(); }
+    std::int64_t Size() override { return file_.Size(); }
+    bool Truncate(std::int64_t size) override {
+        ++truncations;
+        return file_.Truncate(size);
+    }
+
+private:
+    ByteStream& file_;
+};
 
 void BM_SecondSave(benchmark::State& bench) {
     GameState state;
     OpenAndLoad(state);
     const std::int64_t size = state.DatabaseFile.Size();
+    WatchedStream file(state.DatabaseFile);
     std::int64_t peak = 0;
     for (auto _ : bench) {
         const std::int64_t before = heapNow;
         heapPeak = before;
-        if (!WriteGameChanges(state, Ports{}, state.DatabaseFile)) bench.SkipWithError("save failed");
+        if (!WriteGameChanges(state, Ports{}, file)) bench.SkipWithError("save failed");
         peak = heapPeak - before;
     }
-    // A save with nothing changed leaves the file exactly as it was.
-    if (state.DatabaseFile.Size() != size) bench.SkipWithError("second save wrote to the file");
+    // A save with nothing changed leaves the file exactly as it was: not a byte written.
+    if (file.written != 0 || file.truncations != 0 || state.DatabaseFile.Size() != size)
+        bench.SkipWithError("second save wrote to the file");
     bench.counters["peak_heap_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+    bench.counters["bytes_written"] = static_cast<double>(file.written);
 }
 BENCHMARK(BM_SecondSave)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -3,8 +3,12 @@
 // and a scroll through the whole list by the thumb (301 positions) and by the keyboard at its
 // end. "Scattered" links the same nodes in an order unrelated to where they lie in memory, as
 // sorted insertion of many plays of one date can leave them: the worst case for the walk.
-// Drawings keep a RecordPlaceCache as the control does; "FromHead" is the walk without it, and
-// "AfterChange" redraws after a node was made and freed, when nothing remembered is trusted.
+// Drawings keep a RecordPlaceCache as the control does; each redraw moves the first shown row
+// by up to 40 pages from the last one, as paging and scrolling do. "FromHead" is the walk
+// without the cache, "AfterChange" redraws after a node was made and freed unreported, when
+// nothing remembered is trusted, and "AfterInsertDelete" redraws after a record was linked in
+// just above the shown rows, and again after one was taken out and freed, each reported as the
+// view's commands report them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "core/database/game_state.h"
+#include "core/database/record_insertion.h"
 #include "core/database/records.h"
 #include "core/view/record_list_model.h"
 #include "core/view/record_list_rows.h"
@@ -65,20 +70,55 @@ PlayFixture& Plays(bool scattered) {
 
 enum class Walk { Cached, FromHead, AfterChange };
 
-// One redraw with the first shown record at range(0) per mille of the list.
+// One redraw around the first shown record at range(0) per mille of the list.
 void RedrawRows(benchmark::State& bench, bool scattered, Walk walk) {
     PlayFixture& plays = Plays(scattered);
     RecordListModel model;
     RecordPlaceCache places;
     RecordListRows rows;
-    const std::int32_t top = static_cast<std::int32_t>(std::int64_t{kPlays - 25} * bench.range(0) / 1000);
+    const std::int32_t base = static_cast<std::int32_t>(std::int64_t{kPlays - 1025} * bench.range(0) / 1000);
+    std::uint32_t step = 0;
     for (auto _ : bench) {
-        model.TopRow = top;
+        // Up to 40 pages away from the last redraw, never the same row twice running.
+        step = step * 1664525u + 1013904223u;
+        model.TopRow = base + static_cast<std::int32_t>((step >> 8) % 1000u);
         if (walk == Walk::AfterChange) delete new PlayList();
         if (walk == Walk::FromHead)
             BuildRecordListRows(model, plays.state, true, rows);
         else
             BuildRecordListRows(model, plays.state, true, places, rows);
+        benchmark::DoNotOptimize(rows);
+    }
+    bench.SetLabel("top row about " + std::to_string(base));
+}
+
+// An insert just above the shown rows, its redraw, a delete there and its redraw: the time of
+// one change and its redraw, each change reported to the cache.
+void RedrawAfterInsertDelete(benchmark::State& bench, bool scattered) {
+    PlayFixture& plays = Plays(scattered);
+    GameState& state = plays.state;
+    RecordListModel model;
+    RecordPlaceCache places;
+    RecordListRows rows;
+    const std::int32_t top = static_cast<std::int32_t>(std::int64_t{kPlays - 25} * bench.range(0) / 1000);
+    model.TopRow = top;
+    BuildRecordListRows(model, state, true, places, rows);
+    PlayList* at = NthRecord(state.PlaysHead, top - 5);  // found once, outside the timing
+    for (auto _ : bench) {
+        RecordListStamp before = ShownListStamp(state);
+        auto* node = new PlayList();
+        node->Link(at, at->Next);
+        ++state.PlaysCount;
+        places.Follow(before, ShownListStamp(state), 1, 0, {top - 4});
+        BuildRecordListRows(model, state, true, places, rows);
+        benchmark::DoNotOptimize(rows);
+
+        before = ShownListStamp(state);
+        node->Unlink();
+        delete node;
+        --state.PlaysCount;
+        places.Follow(before, ShownListStamp(state), top - 4, top - 4, {});
+        BuildRecordListRows(model, state, true, places, rows);
         benchmark::DoNotOptimize(rows);
     }
     bench.SetLabel("top row " + std::to_string(top));
@@ -92,6 +132,11 @@ BENCHMARK(BM_RedrawRows)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisec
 BENCHMARK(BM_RedrawRowsScattered)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawRowsScatteredFromHead)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawRowsScatteredAfterChange)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawRowsAfterInsertDelete(benchmark::State& bench) { RedrawAfterInsertDelete(bench, false); }
+void BM_RedrawRowsScatteredAfterInsertDelete(benchmark::State& bench) { RedrawAfterInsertDelete(bench, true); }
+BENCHMARK(BM_RedrawRowsAfterInsertDelete)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawRowsScatteredAfterInsertDelete)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Dragging the thumb from the top to the bottom: every position redraws.
 void ThumbScroll(benchmark::State& bench, bool scattered) {

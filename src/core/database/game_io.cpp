@@ -1,10 +1,12 @@
 #include "core/database/game_io.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <iterator>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "core/database/coding.h"
@@ -36,10 +38,67 @@ std::string SaveQuestionText(const std::string& reason) {
     return text;
 }
 
+// The load's reads of a database file served from large blocks of it: one system call per
+// block instead of one library call per record. Only Seek and Read are the load's; it reads
+// what the file holds at each offset exactly as a read of the file there would, up to its end.
+class ReadAhead final : public ByteStream {
+public:
+    static constexpr std::size_t BlockSize = 256 * 1024;
+
+    explicit ReadAhead(ByteStream& file) : file_(file), block_(BlockSize) {}
+
+    bool Seek(std::int64_t offset) override {
+        if (offset < 0) return false;
+        pos_ = offset;
+        return true;
+    }
+    std::size_t Read(void* buffer, std::size_t size) override {
+        if (pos_ < start_ || pos_ + static_cast<std::int64_t>(size) > start_ + static_cast<std::int64_t>(held_)) {
+            held_ = 0;
+            if (!file_.Seek(pos_)) return 0;
+            start_ = pos_;
+            held_ = file_.Read(block_.data(), block_.size());
+        }
+        const std::int64_t from = pos_ - start_;
+        const std::size_t n = static_cast<std::size_t>(
+            std::clamp<std::int64_t>(static_cast<std::int64_t>(held_) - from, 0, static_cast<std::int64_t>(size)));
+        std::copy_n(block_.data() + from, n, static_cast<unsigned char*>(buffer));
+        pos_ += static_cast<std::int64_t>(n);
+        return n;
+    }
+
+    // The rest goes to the file itself.
+    bool SeekEnd() override { return Forget() && file_.SeekEnd(); }
+    std::int64_t Tell() override { return pos_; }
+    std::size_t Write(const void* buffer, std::size_t size) override {
+        Forget();
+        return file_.Seek(pos_) ? file_.Write(buffer, size) : 0;
+    }
+    bool Flush() override { return file_.Flush(); }
+    std::int64_t Size() override { return file_.Size(); }
+    bool Truncate(std::int64_t size) override { return Forget() && file_.Truncate(size); }
+
+private:
+    bool Forget() {
+        held_ = 0;
+        return true;
+    }
+
+    ByteStream& file_;
+    std::vector<unsigned char> block_;
+    std::int64_t start_ = 0;
+    std::size_t held_ = 0;
+    std::int64_t pos_ = 0;
+};
+
 // The progress window of one load: opened by the first stage, re-captioned by the next, and
-// told a percentage only when it changes.
+// told a percentage only when it changes and the last one shown has been up for a moment.
+// Each one shown is a repaint the load waits for (a round trip to the display): a hundred per
+// list would cost a fast load more than its reading, while a slow one still moves smoothly.
 class LoadProgress {
 public:
+    static constexpr std::chrono::milliseconds ShowEvery{40};
+
     explicit LoadProgress(Progress* progress) : progress_(progress) {}
     ~LoadProgress() { Close(); }
     LoadProgress(const LoadProgress&) = delete;
@@ -55,16 +114,21 @@ public:
         }
         progress_->SetPercent(0);
         shown_ = 0;
+        shownAt_ = std::chrono::steady_clock::now();
     }
 
     // Records read so far of the count saved with the header; a count of 0, or a chain longer
     // than its count (a damaged file), must not divide by zero or run past 100.
     void Records(std::int32_t read, std::int32_t saved) {
+        if (!progress_ || !open_) return;
         int percent = saved > 0 ? static_cast<int>(std::min<std::int64_t>(100, std::int64_t{read} * 100 / saved)) : 0;
-        if (progress_ && open_ && percent != shown_) {
-            progress_->SetPercent(percent);
-            shown_ = percent;
-        }
+        if (percent == shown_) return;
+        // The clock is read only when the percentage moved: about a hundred times per list.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - shownAt_ < ShowEvery) return;
+        progress_->SetPercent(percent);
+        shown_ = percent;
+        shownAt_ = now;
     }
 
     void Close() {
@@ -76,6 +140,7 @@ private:
     Progress* progress_;
     bool open_ = false;
     int shown_ = -1;
+    std::chrono::steady_clock::time_point shownAt_{};
 };
 
 struct RecordChain {
@@ -171,7 +236,10 @@ void LoadGame(GameState& state, const Ports& ports, ByteStream* database) {
     }
 
     const bool readable = database != nullptr;
-    ByteStream& stream = readable ? *database : state.DatabaseFile;
+    // Only a real file gains from reading ahead; other streams are read as they are.
+    std::optional<ReadAhead> ahead;
+    if (readable && dynamic_cast<FileStream*>(database) != nullptr) ahead.emplace(*database);
+    ByteStream& stream = ahead ? static_cast<ByteStream&>(*ahead) : readable ? *database : state.DatabaseFile;
     const std::int64_t fileSize = readable ? std::max<std::int64_t>(stream.Size(), 0) : 0;
     FileOccupancy used(fileSize);
     for (const OptionsList* g = state.GameList; g; g = g->Next)

@@ -115,4 +115,41 @@ void SetStoredGameName(Options& definition, std::string_view bytes) {
     std::memcpy(definition.Name, bytes.data(), length);
 }
 
+StoredGameName MultiLineTextToStored(std::string_view utf8) {
+    StoredGameName result;
+    for (std::size_t at = 0; at < utf8.size();) {
+        if (utf8[at] == '\r' || utf8[at] == '\n') {
+            result.bytes += "\r\n";
+            at += utf8[at] == '\r' && at + 1 < utf8.size() && utf8[at + 1] == '\n' ? 2 : 1;
+            continue;
+        }
+        const Decoded decoded = DecodeUtf8(utf8, at);
+        const int byte = decoded.ok ? ByteOfCharacter(decoded.c) : -1;
+        if (byte < 0) {
+            result.fault = GameNameFault::Unstorable;
+            result.badCharacter = decoded.ok ? std::string(utf8.substr(at, decoded.length)) : std::string();
+            result.bytes.clear();
+            return result;
+        }
+        result.bytes += static_cast<char>(byte);
+        at += decoded.length;
+    }
+    return result;
+}
+
+std::string StoredMultiLineText(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\r') {
+            text += '\n';
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        } else {
+            AppendUtf8(text, CharacterOfByte(byte));
+        }
+    }
+    return text;
+}
+
 }  // namespace karvelon

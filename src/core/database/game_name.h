@@ -36,4 +36,14 @@ std::string StoredGameNameText(const char* name);
 // Puts bytes (at most MaxGameNameLength of them are taken) into definition.Name, NUL-filled.
 void SetStoredGameName(Options& definition, std::string_view bytes);
 
+// Several lines of text (wheel names and descriptions) the same way: UTF-8 with LF in the
+// windows, Windows-1252 with CR LF when stored. Every line end (LF, CR LF or a lone CR) is
+// stored as CR LF; there is no length limit. On Unstorable, badCharacter names the first
+// character refused (empty when the text is not valid UTF-8).
+StoredGameName MultiLineTextToStored(std::string_view utf8);
+
+// Stored Windows-1252 bytes (a stored string, so no NUL among them) as UTF-8, every CR LF
+// (and a lone CR) becoming LF. MultiLineTextToStored takes the result back unchanged.
+std::string StoredMultiLineText(std::string_view bytes);
+
 }  // namespace karvelon

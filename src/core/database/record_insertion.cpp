@@ -139,20 +139,25 @@ bool PlayDateIndex::Fits(const GameState& state) const {
 void InsertRecord(GameState& state, const Ports& ports, RecordListPort* table, PlayList* node, bool toPlays,
                   const PlayDateIndex* playIndex, const KnownPlace* place) {
     if (node == nullptr || state.CurrentGame == nullptr) return;
-    const Options& game = *state.CurrentGame;
-    const NumberPlaces places = PlacesOf(game);
+    const RecordPlacement placed = PlaceRecord(state, ports, node, toPlays, playIndex, place);
+    if (placed.redraw && table != nullptr) table->DrawRows();
+}
 
-    SortPicks(*node, game);
+RecordPlacement PlaceRecord(GameState& state, const Ports& ports, PlayList* node, bool toPlays,
+                            const PlayDateIndex* playIndex, const KnownPlace* place) {
+    RecordPlacement placed;
+    if (node == nullptr || state.CurrentGame == nullptr) return placed;
+    const NumberPlaces places = PlacesOf(*state.CurrentGame);
+    PrepareRecord(state, ports, *node, toPlays, playIndex);
+
     const bool intoPlays = toPlays || state.ShowingHistory == 0;
-    if (!intoPlays && !state.AppendOnly) MatchPlays(state, ports, *node, places, playIndex);
-
     PlayList*& head = intoPlays ? state.PlaysHead : state.HistoryHead;
     PlayList*& tail = intoPlays ? state.PlaysTail : state.HistoryTail;
-    bool redraw = true;
+    placed.redraw = true;
     if (tail == nullptr) {
         node->Link(nullptr, nullptr);
         head = tail = node;
-        redraw = false;
+        placed.redraw = false;
     } else if (state.AppendOnly) {
         node->Link(tail, nullptr);
         tail = node;
@@ -160,15 +165,20 @@ void InsertRecord(GameState& state, const Ports& ports, RecordListPort* table, P
         PlayList* after = place->after != nullptr ? place->after->Next : head;
         node->Link(place->after, after);
         if (place->after == nullptr) head = node;
+        placed.fromTail = -1;
         if (after == nullptr) {
             tail = node;
-            redraw = false;
+            placed.fromTail = 0;
+            placed.redraw = false;
         }
     } else {
         // From the latest record back: a record dated the same day with the same numbers
         // stops the walk, so the new one goes after its twin.
         PlayList* before = tail;
-        while (before != nullptr && CompareRecords(*before, *node, places) > 0) before = before->Prev;
+        while (before != nullptr && CompareRecords(*before, *node, places) > 0) {
+            before = before->Prev;
+            ++placed.fromTail;
+        }
         if (before == nullptr) {
             node->Link(nullptr, head);
             head = node;
@@ -177,11 +187,66 @@ void InsertRecord(GameState& state, const Ports& ports, RecordListPort* table, P
             node->Link(before, after);
             if (after == nullptr) {
                 tail = node;
-                redraw = false;
+                placed.redraw = false;
             }
         }
     }
-    if (redraw && table != nullptr) table->DrawRows();
+    return placed;
+}
+
+void PrepareRecord(GameState& state, const Ports& ports, PlayList& node, bool toPlays,
+                   const PlayDateIndex* playIndex) {
+    if (state.CurrentGame == nullptr) return;
+    SortPicks(node, *state.CurrentGame);
+    const bool intoPlays = toPlays || state.ShowingHistory == 0;
+    if (!intoPlays && !state.AppendOnly)
+        MatchPlays(state, ports, node, PlacesOf(*state.CurrentGame), playIndex);
+}
+
+std::vector<std::int32_t> MergeRecords(GameState& state, const std::vector<PlayList*>& given, bool toPlays) {
+    std::vector<std::int32_t> fromTail;
+    if (state.CurrentGame == nullptr) return fromTail;
+    std::vector<PlayList*> nodes = given;
+    std::erase(nodes, nullptr);
+    fromTail.reserve(nodes.size());
+    const NumberPlaces places = PlacesOf(*state.CurrentGame);
+    const bool intoPlays = toPlays || state.ShowingHistory == 0;
+    PlayList*& head = intoPlays ? state.PlaysHead : state.HistoryHead;
+    PlayList*& tail = intoPlays ? state.PlaysTail : state.HistoryTail;
+
+    // Each one goes in right after at (at the head when at is null).
+    const auto linkAfter = [&](PlayList* node, PlayList* at) {
+        PlayList* next = at ? at->Next : head;
+        node->Link(at, next);
+        if (!at) head = node;
+        if (!next) tail = node;
+    };
+
+    if (state.AppendOnly) {
+        for (PlayList* node : nodes) linkAfter(node, tail);
+        for (std::size_t i = 0; i < nodes.size(); ++i) fromTail.push_back(static_cast<std::int32_t>(i));
+        return fromTail;
+    }
+
+    // One record at a time, each goes right after the last record (from the head) not greater
+    // than it, and so after the earlier ones equal to it. Walking back from the tail, a record
+    // meets that place at the first record not greater than it; the ones that meet it at the
+    // same record go in there in sorted order, equal ones in the order they came.
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [&](const PlayList* a, const PlayList* b) { return CompareRecords(*a, *b, places) < 0; });
+    std::size_t waiting = nodes.size();
+    std::int32_t passed = 0;  // records of the new list behind the walk
+    for (PlayList* at = tail; at != nullptr && waiting > 0; at = at->Prev, ++passed) {
+        while (waiting > 0 && CompareRecords(*at, *nodes[waiting - 1], places) <= 0) {
+            linkAfter(nodes[--waiting], at);
+            fromTail.push_back(passed++);
+        }
+    }
+    while (waiting > 0) {
+        linkAfter(nodes[--waiting], nullptr);
+        fromTail.push_back(passed++);
+    }
+    return fromTail;
 }
 
 PlayList* NthRecord(PlayList* head, std::int32_t n) {

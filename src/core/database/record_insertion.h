@@ -71,6 +71,32 @@ void InsertRecord(GameState& state, const Ports& ports, RecordListPort* table, P
                   bool toPlays = false, const PlayDateIndex* playIndex = nullptr,
                   const KnownPlace* place = nullptr);
 
+// Where InsertRecord put a node: how many records follow it in its list, and whether
+// InsertRecord redraws the table after it.
+struct RecordPlacement {
+    std::int32_t fromTail = 0;
+    bool redraw = false;
+};
+
+// InsertRecord without the redraw, telling where the node went, so the caller can keep its own
+// place of it and redraw when it wants to. With a known place the records after it are not
+// counted (fromTail is -1 unless it became the tail): that caller keeps its own index.
+RecordPlacement PlaceRecord(GameState& state, const Ports& ports, PlayList* node, bool toPlays = false,
+                            const PlayDateIndex* playIndex = nullptr, const KnownPlace* place = nullptr);
+
+// The first half of InsertRecord for a record that is to go into a list later (by MergeRecords):
+// its picks are sorted and, when it goes into the shown winning numbers while AppendOnly is
+// clear, it is matched against the plays of its date, reports included, right now.
+void PrepareRecord(GameState& state, const Ports& ports, PlayList& node, bool toPlays = false,
+                   const PlayDateIndex* playIndex = nullptr);
+
+// The second half for a whole run at once: links the prepared nodes (in no list, in the order
+// they would have been inserted) into the list InsertRecord chooses, leaving it exactly as
+// InsertRecord of each in turn would, in one walk back from the tail that ends at the place of
+// the earliest of them. Allocates (and so may throw) only before it links any. Returns, for each node linked, how many records follow it in its list
+// now, lowest first. Nothing is redrawn; the counts are the caller's to keep.
+std::vector<std::int32_t> MergeRecords(GameState& state, const std::vector<PlayList*>& nodes, bool toPlays = false);
+
 // The node at 1-based position n counted from head along Next; null when n < 1 or the list is
 // shorter than n.
 PlayList* NthRecord(PlayList* head, std::int32_t n);

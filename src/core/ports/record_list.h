@@ -1,7 +1,22 @@
 #pragma once
 // What core code asks of the game view's record list control: redraws, the top row and the
 // selected record range (1-based positions; no selection is reported as not HasSelection()).
+#include <cstdint>
+#include <vector>
+
 namespace karvelon {
+
+class PlayList;
+
+// What a list was at one moment, as far as a remembered node's place depends on it:
+// PlayList::Generation() and the list's head, tail and count.
+struct RecordListStamp {
+    std::uint64_t generation = 0;
+    const PlayList* head = nullptr;
+    const PlayList* tail = nullptr;
+    std::int32_t count = 0;
+    bool operator==(const RecordListStamp&) const = default;
+};
 
 struct RecordRange {
     int first = 0;
@@ -20,6 +35,14 @@ public:
     virtual bool HasSelection() const = 0;
     virtual RecordRange GetSelection() const = 0;
     virtual void SetSelection(int first, int last) = 0;
+    // The shown list changed from what it was at before only by the records at places
+    // removedFirst..removedLast of it going out (none when removedFirst > removedLast), then
+    // the records now at insertedPlaces going in (1-based, ascending; their count already
+    // counted). Lets the control move what it remembers of the list instead of forgetting it.
+    virtual void RecordsMoved(const RecordListStamp& before, std::int32_t removedFirst, std::int32_t removedLast,
+                              const std::vector<std::int32_t>& insertedPlaces) {
+        (void)before, (void)removedFirst, (void)removedLast, (void)insertedPlaces;
+    }
 };
 
 }  // namespace karvelon

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "core/database/game_io.h"
@@ -27,33 +30,52 @@ void Tell(const Ports& ports, const std::string& text) {
 
 std::int32_t& ShownCount(GameState& state) { return state.ShowingHistory ? state.HistoryCount : state.PlaysCount; }
 
-// 1-based place of node in the list from head; 0 when it is not there.
-std::int32_t PlaceOf(const PlayList* head, const PlayList* node) {
-    std::int32_t n = 1;
-    for (const PlayList* r = head; r; r = r->Next, ++n)
-        if (r == node) return n;
-    return 0;
-}
+// The play-date index for a run of drawings going into the shown winning numbers: the first
+// drawing walks the plays as it is, the second builds the index that serves the rest.
+class RunIndex {
+public:
+    explicit RunIndex(const GameState& state) : state_(state) {}
+
+    const PlayDateIndex* ForNext() {
+        if (!state_.ShowingHistory || state_.AppendOnly) return nullptr;
+        if (!index_ && drawings_++ > 0) index_.emplace(state_);
+        return index_ ? &*index_ : nullptr;
+    }
+
+private:
+    const GameState& state_;
+    int drawings_ = 0;
+    std::optional<PlayDateIndex> index_;
+};
 
 // A block of consecutive records taken out of the shown list (and its count) while each of
 // them is asked about. Records are handed out one at a time, in list order, detached from the
-// rest. Whatever has not been handed out when the block goes (a command ended by an error) is
-// put back into the list, so no record is lost from it.
+// rest. A record put back is prepared (and matched) at once, as InsertRecord would, and the
+// records put back are linked in all at once when the block goes, as inserting each in turn
+// would leave them; records dropped are freed then too. Whatever has not been handed out when
+// the block goes (a command ended by an error) is put back as well, so no record is lost.
 class DetachedBlock {
 public:
-    DetachedBlock(GameState& state, const Ports& ports, RecordListPort& list, PlayList* first, PlayList* last)
-        : state_(state), ports_(ports), list_(list), count_(ShownCount(state)), rest_(first) {
+    DetachedBlock(GameState& state, const Ports& ports, RecordListPort& list, PlayList* first, PlayList* last,
+                  std::int32_t firstPlace)
+        : state_(state), ports_(ports), list_(list), count_(ShownCount(state)), rest_(first), playIndex_(state) {
+        std::int32_t length = 0;
+        for (const PlayList* r = first; r; r = r == last ? nullptr : r->Next) ++length;
+        back_.reserve(static_cast<std::size_t>(length));
+        dropped_.reserve(static_cast<std::size_t>(length));
+
+        const RecordListStamp before = ShownListStamp(state);
         PlayList*& head = state.ShowingHistory ? state.HistoryHead : state.PlaysHead;
         PlayList*& tail = state.ShowingHistory ? state.HistoryTail : state.PlaysTail;
-        PlayList* before = first->Prev;
+        PlayList* prev = first->Prev;
         PlayList* after = last->Next;
-        if (before) before->Next = after; else head = after;
-        if (after) after->Prev = before; else tail = before;
+        if (prev) prev->Next = after; else head = after;
+        if (after) after->Prev = prev; else tail = prev;
         first->Prev = nullptr;
         last->Next = nullptr;
-        std::int32_t length = 0;
-        for (const PlayList* r = first; r; r = r->Next) ++length;
         count_ -= length;
+        list_.RecordsMoved(before, firstPlace, firstPlace + length - 1, {});
+        detached_ = ShownListStamp(state);
     }
 
     ~DetachedBlock() {
@@ -65,12 +87,20 @@ public:
             try {
                 PutBack(r, quiet);
             } catch (...) {
+                back_.push_back(r);
             }
+        }
+        try {
+            Finish();
+        } catch (...) {
         }
     }
 
     DetachedBlock(const DetachedBlock&) = delete;
     DetachedBlock& operator=(const DetachedBlock&) = delete;
+
+    // The list as it was right after the block left it.
+    const RecordListStamp& Detached() const { return detached_; }
 
     // The next record of the block, in no list; null when none is left.
     PlayList* Take() {
@@ -98,10 +128,42 @@ public:
         while (PlayList* r = Take()) PutBack(r);
     }
 
+    // A record taken leaves for good.
+    void Drop(PlayList* r) { dropped_.push_back(r); }
+
+    // Frees the dropped records and links in the ones put back; the list is redrawn once when
+    // any went back. Done by the destructor when not called before.
+    void Finish() {
+        if (finished_) return;
+        finished_ = true;
+        for (PlayList* r : dropped_) delete r;
+        dropped_.clear();
+        const bool anyBack = !back_.empty();
+        count_ += static_cast<std::int32_t>(back_.size());
+        std::vector<PlayList*> back = std::move(back_);
+        back_.clear();
+        std::vector<std::int32_t> fromTail;
+        try {
+            fromTail = MergeRecords(state_, back);
+        } catch (const std::bad_alloc&) {
+            // The merge fails before it links anything; one at a time needs no memory (a
+            // drawing is matched again, to the same result, without a word).
+            for (PlayList* r : back) PlaceRecord(state_, Ports{}, r);
+            if (anyBack) list_.DrawRows();
+            return;
+        }
+        std::vector<std::int32_t> places;
+        places.reserve(fromTail.size());
+        for (auto it = fromTail.rbegin(); it != fromTail.rend(); ++it) places.push_back(count_ - *it);
+        list_.RecordsMoved(detached_, 1, 0, places);
+        if (anyBack) list_.DrawRows();
+    }
+
 private:
     void PutBack(PlayList* r, const Ports& ports) {
-        ++count_;
-        InsertRecord(state_, ports, &list_, r);
+        // Counted when it is linked in, so the list and its count never disagree.
+        PrepareRecord(state_, ports, *r, false, playIndex_.ForNext());
+        back_.push_back(r);
     }
 
     GameState& state_;
@@ -109,11 +171,17 @@ private:
     RecordListPort& list_;
     std::int32_t& count_;
     PlayList* rest_;
+    RunIndex playIndex_;
+    std::vector<PlayList*> back_;     // put back, in the order they came
+    std::vector<PlayList*> dropped_;  // to be freed
+    RecordListStamp detached_;
+    bool finished_ = false;
 };
 
 struct SelectedRecords {
     PlayList* first = nullptr;
     PlayList* last = nullptr;
+    std::int32_t firstPlace = 0;
 };
 
 // The records at the bounds of the list's selection. Without a selection, or with bounds that
@@ -126,7 +194,7 @@ SelectedRecords FindSelection(GameState& state, const Ports& ports, RecordListPo
     }
     const RecordRange range = list.GetSelection();
     PlayList* head = ShownListHead(state);
-    SelectedRecords found{NthRecord(head, range.first), NthRecord(head, range.last)};
+    SelectedRecords found{NthRecord(head, range.first), NthRecord(head, range.last), range.first};
     if (!found.first || !found.last || range.first > range.last) {
         Tell(ports, InternalErrorText(internalError));
         return {};
@@ -139,6 +207,7 @@ SelectedRecords FindSelection(GameState& state, const Ports& ports, RecordListPo
 bool InsertRecords(GameState& state, const Ports& ports, RecordListPort& list) {
     RankTable& ranks = *state.CurrentGame->Ranks;
     bool historyChanged = false;
+    RunIndex playIndex(state);
     for (;;) {
         // A blank record: no date, numbers 0, changed, never written, no neighbours.
         auto node = std::make_unique<PlayList>();
@@ -148,12 +217,14 @@ bool InsertRecords(GameState& state, const Ports& ports, RecordListPort& list) {
             ranks.NeedsRecalc = 1;
             historyChanged = true;
         }
-        ++ShownCount(state);
-        PlayList* record = node.release();
-        InsertRecord(state, ports, &list, record);
+        const RecordListStamp before = ShownListStamp(state);
+        const std::int32_t count = ++ShownCount(state);
+        const RecordPlacement placed = PlaceRecord(state, ports, node.release(), false, playIndex.ForNext());
+        const std::int32_t n = count - placed.fromTail;
+        list.RecordsMoved(before, 1, 0, {n});
+        if (placed.redraw) list.DrawRows();
 
         // The new record shows on the last row when it lies outside the shown rows.
-        const std::int32_t n = PlaceOf(ShownListHead(state), record);
         const std::int32_t top = list.TopRow();
         if (n <= top || n > top + kRecordListDataRows) {
             const std::int32_t row = std::max<std::int32_t>(n - kRecordListDataRows, 0);
@@ -172,7 +243,7 @@ bool EditRecords(GameState& state, const Ports& ports, RecordListPort& list) {
     RankTable& ranks = *state.CurrentGame->Ranks;
     bool historyChanged = false;
     {
-        DetachedBlock block(state, ports, list, selected.first, selected.last);
+        DetachedBlock block(state, ports, list, selected.first, selected.last, selected.firstPlace);
         list.DrawRows();
         while (PlayList* r = block.Take()) {
             bool confirmed = false;
@@ -192,6 +263,7 @@ bool EditRecords(GameState& state, const Ports& ports, RecordListPort& list) {
             // Confirmed or not, the record goes back in its (new) place.
             block.PutBack(r);
         }
+        block.Finish();
     }
     list.SetSelection(-1, -1);
     return historyChanged;
@@ -202,8 +274,9 @@ bool DeleteRecords(GameState& state, const Ports& ports, RecordListPort& list, c
     if (!selected.first) return false;
     OptionsList& game = *state.CurrentGame;
     bool historyChanged = false;
+    std::optional<DetachedBlock> block;
     const auto drop = [&](PlayList* r) {
-        delete r;
+        block->Drop(r);
         if (state.ShowingHistory) {
             game.Ranks->NeedsRecalc = 1;
             game.MarkChanged();
@@ -211,30 +284,32 @@ bool DeleteRecords(GameState& state, const Ports& ports, RecordListPort& list, c
         }
     };
     {
-        DetachedBlock block(state, ports, list, selected.first, selected.last);
+        block.emplace(state, ports, list, selected.first, selected.last, selected.firstPlace);
         list.DrawRows();
-        while (PlayList* r = block.Take()) {
+        while (PlayList* r = block->Take()) {
             int answer = DeleteCancel;
             try {
                 answer = ask(*r);
             } catch (...) {
-                block.Return(r);
+                block->Return(r);
                 throw;
             }
             if (answer == DeleteYes) {
                 drop(r);
             } else if (answer == DeleteNo) {
-                block.PutBack(r);
+                block->PutBack(r);
             } else if (answer == DeleteAll) {
                 drop(r);
-                while (PlayList* rest = block.Take()) drop(rest);
+                while (PlayList* rest = block->Take()) drop(rest);
                 break;
             } else {
-                block.PutBackRest();
-                block.PutBack(r);
+                block->PutBackRest();
+                block->PutBack(r);
                 break;
             }
         }
+        block->Finish();
+        block.reset();
     }
 
     list.SetSelection(-1, -1);

@@ -68,6 +68,10 @@ void FillRows(const RecordListModel& model, const GameState& state, bool cursorB
 
 }  // namespace
 
+RecordListStamp ShownListStamp(const GameState& state) {
+    return {PlayList::Generation(), ShownListHead(state), ShownListTail(state), ShownListCount(state)};
+}
+
 void BuildRecordListRows(RecordListModel& model, const GameState& state, bool cursorBox,
                          RecordPlaceCache& places, RecordListRows& rows) {
     const std::int32_t count = ShownListCount(state);

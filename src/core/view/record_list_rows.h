@@ -37,6 +37,8 @@ using RecordListRows = std::array<RecordListRow, kRecordListDataRows>;
 PlayList* ShownListHead(const GameState& state);
 std::int32_t ShownListCount(const GameState& state);
 PlayList* ShownListTail(const GameState& state);
+// The shown list's stamp now (see RecordListStamp).
+RecordListStamp ShownListStamp(const GameState& state);
 
 // Clamps model.TopRow as every drawing does, then fills the rows from the shown list starting at
 // record TopRow + 1. cursorBox says whether the cursor box is drawn at all (the focus, or a

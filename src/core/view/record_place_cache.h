@@ -3,6 +3,9 @@
 // the record list asks for its first shown record at each drawing, and scrolling deep into a
 // list of a million plays must stay instant.
 #include <cstdint>
+#include <vector>
+
+#include "core/ports/record_list.h"
 
 namespace karvelon {
 
@@ -21,6 +24,14 @@ public:
     // (as GameState keeps them): the tail stands for place count.
     PlayList* Find(PlayList* head, PlayList* tail, std::int32_t count, std::int32_t n);
 
+    // The list changed since it was as before only as RecordListPort::RecordsMoved says; now
+    // is what it is after. When the remembered node was found in the list as it was at
+    // before, its place is moved along (or it is dropped when it was among the records that
+    // went out, which may be freed), so the next Find starts near it again. Otherwise nothing
+    // is trusted, as after any other change.
+    void Follow(const RecordListStamp& before, const RecordListStamp& now, std::int32_t removedFirst,
+                std::int32_t removedLast, const std::vector<std::int32_t>& insertedPlaces);
+
     // Drops the remembered node.
     void Forget() { node_ = nullptr; }
 
@@ -28,10 +39,7 @@ public:
     std::int64_t LastSteps() const { return steps_; }
 
 private:
-    std::uint64_t generation_ = 0;
-    PlayList* head_ = nullptr;
-    PlayList* tail_ = nullptr;
-    std::int32_t count_ = 0;
+    RecordListStamp stamp_;
     std::int32_t place_ = 0;
     PlayList* node_ = nullptr;  // at place_, or null when nothing is remembered
     std::int64_t steps_ = 0;

@@ -35,6 +35,8 @@ public:
     bool HasSelection() const override;
     RecordRange GetSelection() const override;  // -1, -1 when nothing is selected
     void SetSelection(int first, int last) override;
+    void RecordsMoved(const RecordListStamp& before, std::int32_t removedFirst, std::int32_t removedLast,
+                      const std::vector<std::int32_t>& insertedPlaces) override;
 
     // Shows the grid: the first call draws the header, the lines and the rows; later calls
     // show the kept image again. Nothing while drawing is off.

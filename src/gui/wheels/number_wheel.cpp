@@ -9,11 +9,13 @@
 #include "core/database/calendar.h"
 #include "core/database/record_entry.h"
 #include "core/database/records.h"
+#include "core/wheels/custom_wheel_run.h"
 #include "dialogs/dialog_25217.h"
 #include "gui/common/common_controls.h"
 #include "gui/common/label_3d.h"
 #include "gui/common/mh_spin.h"
 #include "gui/common/picture_edit.h"
+#include "gui/wheels/wheel_commands.h"
 #include "platform/help.h"
 
 namespace karvelon::gui {
@@ -188,7 +190,16 @@ void NumberWheel::EvGenerateClick() {
     engine_.Generate(Lists(), Settings(), [this] { RunCustomWheel(); });
 }
 
-bool NumberWheel::RunCustomWheel() { return false; }
+bool NumberWheel::RunCustomWheel() {
+    if (ports_.prompter == nullptr || ports_.progress == nullptr) return false;
+    WheelCommandPorts wheels;
+    wheels.parent = this;
+    wheels.prompter = ports_.prompter;
+    wheels.help = help_;
+    return RunCustomWheelFromFile(wheels, game_.k(), [this](const WheelRecord& record) {
+        return ExecuteCustomWheel(record, engine_, *ports_.prompter, *ports_.progress);
+    });
+}
 
 void NumberWheel::CmHelp() {
     if (help_) help_->ShowTopic(HelpTopic, this);

@@ -55,8 +55,9 @@ public:
     WheelSettings Settings() const;
 
     // The Custom Wheel target's run, called by Generate with the pools in list form and the
-    // play date in Engine().State. Returns true when the wheel ran to its end. Custom wheels
-    // are not built yet: it generates nothing.
+    // play date in Engine().State: the wheel file's runnable wheels of the game's picks and
+    // bonus numbers, the chosen one's description, then its plays. Returns true when the wheel
+    // ran to its end.
     bool RunCustomWheel();
 
 private:

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
+
 #include <algorithm>
 #include <map>
 
@@ -373,6 +376,63 @@ TEST(LoadGameTest, GaugeStaysWithinItsRangeWhateverTheSavedCount) {
             }
         }
     }
+}
+
+TEST(LoadGameTest, AFastLoadRepaintsTheGaugeOnlyAFewTimes) {
+    // Each percentage shown is a repaint the load waits for; a list read in a blink must not
+    // wait for a hundred of them. Within the time the load took, at most one every 40 ms.
+    ScratchDirectory dir;
+    const std::string path = dir.File("many.kvd");
+    {
+        DatabaseBench bench;
+        AddGame(bench.state, "Daily 3");
+        for (int i = 0; i < 4000; ++i) AddRecord(bench.state, i % 2 == 0, 1, 2 + i % 20, 1996, {1, 2, 3});
+        bench.SaveAs(path);
+    }
+    DatabaseBench bench;
+    const auto start = std::chrono::steady_clock::now();
+    bench.Open(path);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(bench.state.HistoryCount + bench.state.PlaysCount, 4000);
+    const auto& percents = bench.fakes.progress.percents;
+    const auto allowed = 2 * (1 + took / std::chrono::milliseconds(40));
+    EXPECT_LE(static_cast<long long>(percents.size()), static_cast<long long>(allowed)) << percents.size();
+    EXPECT_EQ(bench.fakes.progress.captions.size(), 2u) << "both lists still named";
+}
+
+TEST(LoadGameTest, AFileLargerThanOneReadAheadLoadsEveryRecordAsSaved) {
+    // 20,000 records of 28 bytes span a few of the load's read blocks, so records straddle
+    // their edges; one damaged record far into the file is reported as before.
+    ScratchDirectory dir;
+    const std::string path = dir.File("large.kvd");
+    std::vector<std::array<int, 4>> saved;
+    std::int64_t damagedAt = 0;
+    {
+        DatabaseBench bench;
+        AddGame(bench.state, "Daily 3");
+        for (int i = 0; i < 20000; ++i)
+            AddRecord(bench.state, true, 1 + i / 2800, 1 + (i / 100) % 28, 1996, {1 + i % 7, 10 + i % 11, 30 + i % 5});
+        bench.SaveAs(path);
+        int n = 0;
+        for (PlayList* r : Records(bench.state.PlaysHead)) {
+            saved.push_back({r->Date, r->Pick[0], r->Pick[1], r->Pick[2]});
+            if (++n == 15000) damagedAt = r->Position;
+        }
+    }
+    std::vector<unsigned char> bytes = ReadBytes(path);
+    bytes[static_cast<std::size_t>(damagedAt) + 4] ^= 0x40;  // a pick: the checksum fails
+    WriteBytes(path, bytes);
+
+    DatabaseBench bench;
+    bench.Open(path);
+    std::vector<std::array<int, 4>> loaded;
+    for (PlayList* r : Records(bench.state.PlaysHead)) loaded.push_back({r->Date, r->Pick[0], r->Pick[1], r->Pick[2]});
+    ASSERT_EQ(loaded.size(), saved.size());
+    loaded[14999] = saved[14999];
+    EXPECT_EQ(loaded, saved);
+    ASSERT_EQ(bench.fakes.prompter.messages.size(), 1u);
+    EXPECT_NE(bench.fakes.prompter.messages[0].text.find("15000"), std::string::npos)
+        << bench.fakes.prompter.messages[0].text;
 }
 
 TEST(LoadGameTest, StagesRestoredViewStateAndMenuChecks) {

@@ -74,5 +74,22 @@ TEST(GameNameTest, StoredNameIsNulFilledAndReadWithoutItsTerminator) {
     EXPECT_EQ(StoredGameNameText(game.Name), std::string(80, 'z'));
 }
 
+TEST(GameNameTest, SeveralLinesStoredWithCrLfAndShownWithLf) {
+    const StoredGameName stored = MultiLineTextToStored("Caf\xC3\xA9\nsecond\r\nthird\rlast \xE2\x82\xAC");
+    EXPECT_EQ(stored.fault, GameNameFault::None);
+    EXPECT_EQ(stored.bytes, "Caf\xE9\r\nsecond\r\nthird\r\nlast \x80");
+    EXPECT_EQ(StoredMultiLineText(stored.bytes), "Caf\xC3\xA9\nsecond\nthird\nlast \xE2\x82\xAC");
+    // No length limit, and every stored byte comes back.
+    std::string bytes(300, 'a');
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n') bytes += static_cast<char>(b);
+    EXPECT_EQ(MultiLineTextToStored(StoredMultiLineText(bytes)).bytes, bytes);
+
+    const StoredGameName refused = MultiLineTextToStored("ok\nnot \xCE\xA9");
+    EXPECT_EQ(refused.fault, GameNameFault::Unstorable);
+    EXPECT_EQ(refused.badCharacter, "\xCE\xA9");
+    EXPECT_TRUE(refused.bytes.empty());
+}
+
 }  // namespace
 }  // namespace karvelon

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -345,6 +348,69 @@ TEST_F(InsertRecordTest, NthRecordCountsFromOne) {
     EXPECT_EQ(NthRecord(state.HistoryHead, 2), b);
     EXPECT_EQ(NthRecord(state.HistoryHead, 3), nullptr);
     EXPECT_EQ(NthRecord(nullptr, 1), nullptr);
+}
+
+TEST_F(InsertRecordTest, MergeLeavesTheListAsInsertingEachInTurn) {
+    // Random lists (sorted, or in any order as AppendOnly loads them), few distinct dates and
+    // numbers so that twins abound; the same run goes in one at a time and merged at once.
+    std::mt19937 random(41);
+    for (int round = 0; round < 400; ++round) {
+        const int listLength = static_cast<int>(random() % 12);
+        const int runLength = static_cast<int>(random() % 8);
+        const bool sorted = random() % 2;
+        const bool appendOnly = random() % 5 == 0;
+        const bool history = random() % 2;
+        struct Shape {
+            int day;
+            std::vector<int> numbers;
+        };
+        std::vector<Shape> shapes;
+        for (int i = 0; i < listLength + runLength; ++i)
+            shapes.push_back({1 + static_cast<int>(random() % 3),
+                              {1 + static_cast<int>(random() % 3), 1 + static_cast<int>(random() % 3),
+                               1 + static_cast<int>(random() % 3), 1 + static_cast<int>(random() % 2)}});
+
+        std::vector<std::int32_t> order[2], fromTail[2];
+        std::vector<std::array<std::int32_t, 4>> stored[2];  // position, file links, flags
+        for (int merged = 0; merged < 2; ++merged) {
+            FreeRecordLists(state);
+            state.ShowingHistory = history ? 1 : 0;
+            state.AppendOnly = !sorted;
+            for (int i = 0; i < listLength; ++i) {
+                PlayList* node = Record(3, shapes[i].day, shapes[i].numbers);
+                node->Position = i;
+                InsertRecord(state, fakes.ports(), nullptr, node);
+            }
+            // As loaded: nothing changed yet, so the changed bits show what the run touched.
+            for (PlayList* n = history ? state.HistoryHead : state.PlaysHead; n; n = n->Next) n->Flags = 0;
+            state.AppendOnly = appendOnly;
+            std::vector<PlayList*> run;
+            for (int i = listLength; i < listLength + runLength; ++i) {
+                run.push_back(Record(3, shapes[i].day, shapes[i].numbers));
+                run.back()->Position = i;
+            }
+            if (merged) {
+                for (PlayList* node : run) PrepareRecord(state, fakes.ports(), *node);
+                fromTail[1] = MergeRecords(state, run);
+            } else {
+                for (PlayList* node : run) InsertRecord(state, fakes.ports(), nullptr, node);
+            }
+            PlayList* head = history ? state.HistoryHead : state.PlaysHead;
+            PlayList* tail = history ? state.HistoryTail : state.PlaysTail;
+            EXPECT_EQ(Forward(head), Backward(tail)) << "links disagree";
+            std::int32_t fromEnd = listLength + runLength;
+            for (PlayList* n : Forward(head)) {
+                order[merged].push_back(n->Position);
+                stored[merged].push_back({n->Position, n->PrevPosition, n->NextPosition, n->Flags});
+                --fromEnd;
+                if (!merged && n->Position >= listLength) fromTail[0].push_back(fromEnd);
+            }
+        }
+        std::sort(fromTail[0].begin(), fromTail[0].end());
+        ASSERT_EQ(order[0], order[1]) << "round " << round;
+        ASSERT_EQ(fromTail[0], fromTail[1]) << "round " << round;
+        ASSERT_EQ(stored[0], stored[1]) << "round " << round;
+    }
 }
 
 TEST(DateOrderKeyTest, OrdersByYearThenMonthThenDay) {

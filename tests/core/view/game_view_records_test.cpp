@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/database/calendar.h"
 #include "core/database/game_io.h"
+#include "core/database/record_insertion.h"
 #include "core/database/records.h"
 #include "core/database/database_test_support.h"
+#include "core/view/record_list_rows.h"
 #include "support/fake_game_windows.h"
 #include "support/fake_ports.h"
 
@@ -33,6 +37,40 @@ std::vector<int> Days(PlayList* head) {
     for (PlayList* r = head; r; r = r->Next) days.push_back((r->Date >> 4) & 0x1F);
     return days;
 }
+
+// The record list as the game view keeps it: a place cache that follows what the commands
+// report; each redraw checks the first shown record against a walk from the head.
+class CachedRecordList final : public RecordListPort {
+public:
+    explicit CachedRecordList(GameState& state) : state_(state) {}
+    int top = 0;
+    int draws = 0;
+    int wrong = 0;
+    RecordRange selection{-1, -1};
+    void DrawRows() override {
+        ++draws;
+        const std::int32_t n = std::min<std::int32_t>(top + 1, ShownListCount(state_));
+        if (places.Find(ShownListHead(state_), ShownListTail(state_), ShownListCount(state_), n) !=
+            NthRecord(ShownListHead(state_), n))
+            ++wrong;
+    }
+    void DrawEnabled(bool) override {}
+    bool IsDrawEnabled() const override { return true; }
+    int TopRow() const override { return top; }
+    void SetTopRow(int row) override { top = row; }
+    void SetScrollRow(int) override {}
+    bool HasSelection() const override { return selection.first > 0; }
+    RecordRange GetSelection() const override { return selection; }
+    void SetSelection(int first, int last) override { selection = {first, last}; }
+    void RecordsMoved(const RecordListStamp& before, std::int32_t removedFirst, std::int32_t removedLast,
+                      const std::vector<std::int32_t>& inserted) override {
+        places.Follow(before, ShownListStamp(state_), removedFirst, removedLast, inserted);
+    }
+    RecordPlaceCache places;
+
+private:
+    GameState& state_;
+};
 
 class GameViewRecordsTest : public ::testing::Test {
 protected:
@@ -273,6 +311,46 @@ TEST_F(GameViewRecordsTest, AFailingQuestionLeavesNoRecordOutOfTheList) {
                  std::runtime_error);
     EXPECT_EQ(state.HistoryCount, 7);
     EXPECT_EQ(Days(state.HistoryHead), (std::vector<int>{1, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(GameViewRecordsTest, RedrawsAfterEveryCommandFindTheRecordAWalkFinds) {
+    // Random Insert, Edit (dates changed or not) and Delete (any answers) on blocks anywhere,
+    // the view scrolled anywhere: the place the list remembers must follow every change, and
+    // (under the sanitizer) never lead to a freed record.
+    std::mt19937 random(3);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    Drawings(120);
+    CachedRecordList cached(state);
+    for (int round = 0; round < 150; ++round) {
+        state.ShowingHistory = pick(3) == 0 ? 0 : 1;
+        const std::int32_t count = ShownListCount(state);
+        cached.top = count > 0 ? pick(count) : 0;
+        cached.DrawRows();
+        const int what = count < 10 ? 0 : pick(3);
+        if (what == 0) {
+            for (int i = pick(3); i >= 0; --i) Enter(1 + pick(5), 1 + pick(28), 2001, 1 + pick(9), 10, 11);
+            Cancel();
+            InsertRecords(state, ports, cached);
+        } else {
+            const int first = 1 + pick(count - 5);
+            const int last = std::min(count, first + pick(6));
+            cached.selection = {first, last};
+            if (what == 1) {
+                for (int i = first; i <= last; ++i) {
+                    if (pick(2)) Enter(1 + pick(5), 1 + pick(28), 2001, 1 + pick(9), 10, 11);
+                    else Cancel();
+                }
+                EditRecords(state, ports, cached);
+            } else {
+                const int answers[] = {DeleteYes, DeleteNo, DeleteNo, DeleteAll, DeleteCancel};
+                DeleteRecords(state, ports, cached, [&](const PlayList&) { return answers[pick(5)]; });
+            }
+        }
+        cached.DrawRows();
+        ASSERT_EQ(cached.wrong, 0) << "round " << round;
+        ASSERT_EQ(static_cast<std::int32_t>(Records(state.HistoryHead).size()), state.HistoryCount);
+        ASSERT_EQ(static_cast<std::int32_t>(Records(state.PlaysHead).size()), state.PlaysCount);
+    }
 }
 
 }  // namespace

@@ -214,5 +214,62 @@ TEST(RecordPlaceCacheTest, ACountLargerThanTheListFindsNoFreedNode) {
     }
 }
 
+TEST(RecordPlaceCacheTest, FollowsReportedInsertsAndRemovalsLikeAWalkFromTheHead) {
+    // Random blocks out (freed) and records in, each reported; after each change a few finds
+    // near and far must give what the walk gives, and (under the sanitizer) never touch a
+    // freed node.
+    for (bool scattered : {false, true}) {
+        List list;
+        list.Make(400, scattered, 5);
+        RecordPlaceCache cache;
+        std::mt19937 random(scattered ? 23 : 29);
+        std::int32_t top = 200;
+        std::int64_t steps = 0;
+        for (int round = 0; round < 300; ++round) {
+            ASSERT_EQ(list.Find(cache, top), NthRecord(list.head, top));
+            const RecordListStamp before{PlayList::Generation(), list.head, list.tail, list.count};
+            std::int32_t removedFirst = 1, removedLast = 0;
+            std::vector<std::int32_t> inserted;
+            if (random() % 2 && list.count > 10) {
+                removedFirst = 1 + static_cast<std::int32_t>(random() % static_cast<unsigned>(list.count - 5));
+                removedLast = removedFirst + static_cast<std::int32_t>(random() % 4);
+                for (std::int32_t n = removedFirst; n <= removedLast; ++n) delete list.Remove(removedFirst);
+            }
+            const int ins = static_cast<int>(random() % 4);
+            for (int i = 0; i < ins; ++i) {
+                const std::int32_t n = 1 + static_cast<std::int32_t>(random() % static_cast<unsigned>(list.count + 1));
+                list.Put(new PlayList(), n);
+                for (std::int32_t& p : inserted)
+                    if (p >= n) ++p;
+                inserted.push_back(n);
+            }
+            std::sort(inserted.begin(), inserted.end());
+            cache.Follow(before, {PlayList::Generation(), list.head, list.tail, list.count}, removedFirst,
+                         removedLast, inserted);
+            top = std::clamp<std::int32_t>(top + static_cast<std::int32_t>(random() % 21) - 10, 1, list.count);
+            EXPECT_EQ(list.Find(cache, top), NthRecord(list.head, top)) << "round " << round;
+            steps += cache.LastSteps();
+            const std::int32_t far = 1 + static_cast<std::int32_t>(random() % static_cast<unsigned>(list.count));
+            EXPECT_EQ(list.Find(cache, far), NthRecord(list.head, far)) << "round " << round;
+            EXPECT_EQ(list.Find(cache, top), NthRecord(list.head, top)) << "round " << round;
+        }
+        // Followed, the find near the last one walks a few links, not half the list.
+        EXPECT_LT(steps, 300 * 30);
+    }
+}
+
+TEST(RecordPlaceCacheTest, AChangeReportedAgainstAnotherListThanTheOneLastSeenIsNotFollowed) {
+    List list;
+    list.Make(100);
+    RecordPlaceCache cache;
+    const RecordListStamp old{PlayList::Generation(), list.head, list.tail, list.count};
+    delete list.Remove(10);
+    ASSERT_EQ(list.Find(cache, 60), NthRecord(list.head, 60));
+    delete list.Remove(60);  // the remembered node, freed
+    cache.Follow(old, {PlayList::Generation(), list.head, list.tail, list.count}, 10, 10, {});
+    EXPECT_EQ(list.Find(cache, 61), NthRecord(list.head, 61));
+    EXPECT_GT(cache.LastSteps(), 30) << "walked from an end, not from the remembered node";
+}
+
 }  // namespace
 }  // namespace karvelon

@@ -1,11 +1,27 @@
-// The Wheels menu's handlers (the wheels are not built yet).
+// The Wheels menu's handlers: new, edit, delete and view a custom wheel of the wheel file
+// "KARVELON.WHL" in the current directory. Always enabled; no game is needed.
 #include "gui/app/karvelon_app.h"
 
 #include "core/app/command_ids.h"
+#include "gui/wheels/wheel_commands.h"
 
 namespace karvelon::gui {
 
 namespace c = commands;
+
+namespace {
+
+// The wheel dialogs come up over the main frame.
+WheelCommandPorts WheelPorts(KarvelonApp& app) {
+    WheelCommandPorts ports;
+    ports.parent = app.Frame();
+    ports.prompter = app.ports().prompter;
+    ports.help = app.HelpBook();
+    ports.printSettings = &app.PrintData();
+    return ports;
+}
+
+}  // namespace
 
 void KarvelonApp::RegisterWheelsCommands(CommandMap& map) {
     map[c::WheelsNew] = [this] { CmWheelsNew(); };
@@ -14,9 +30,9 @@ void KarvelonApp::RegisterWheelsCommands(CommandMap& map) {
     map[c::WheelsView] = [this] { CmWheelsView(); };
 }
 
-void KarvelonApp::CmWheelsNew() {}
-void KarvelonApp::CmWheelsEdit() {}
-void KarvelonApp::CmWheelsDelete() {}
-void KarvelonApp::CmWheelsView() {}
+void KarvelonApp::CmWheelsNew() { WheelsNew(WheelPorts(*this)); }
+void KarvelonApp::CmWheelsEdit() { WheelsEdit(WheelPorts(*this), true); }
+void KarvelonApp::CmWheelsDelete() { WheelsDelete(WheelPorts(*this)); }
+void KarvelonApp::CmWheelsView() { WheelsEdit(WheelPorts(*this), false); }
 
 }  // namespace karvelon::gui
