@@ -22,6 +22,21 @@ using namespace karvelon;
     std::abort();
 }
 
+// True when pools can fit the wheel at all: items of the general pool need a column that no
+// pick group of the wheel takes (a wheel using all eight groups and general items never runs).
+bool PoolsCanFit(const WheelRecord& record) {
+    bool taken[MaxWheelGroup + 1] = {};
+    bool general = false;
+    for (std::uint8_t g : record.groups) {
+        taken[g] = true;
+        general = general || g == 0;
+    }
+    if (!general) return true;
+    for (int g = 1; g <= MaxWheelGroup; ++g)
+        if (!taken[g]) return true;
+    return false;
+}
+
 // Pools holding exactly what the wheel asks for, different numbers throughout; the general
 // pool's numbers in the first column the wheel leaves alone.
 ListPools FittingPools(const WheelRecord& record) {
@@ -56,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ReadWheelRecord(file, entry.offset, record) != WheelRead::Read) Finding("listed wheel does not read");
         if (record.Runnable() != entry.runnable) Finding("listed wheel changes its state");
         (void)CompileWheel(WheelSourceText(&record), &record.head);
-        if (entry.runnable) {
+        if (entry.runnable && PoolsCanFit(record)) {
             const CustomWheelGame game{record.head.Picks, 0, true};
             int plays = 0;
             const int ran = ExecuteCustomWheel(record, game, FittingPools(record), [&](const int* play, int length) {

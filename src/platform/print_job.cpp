@@ -10,6 +10,8 @@
 #include <dlfcn.h>
 
 #include <wx/dcprint.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/gtk/print.h>
 #include <wx/modalhook.h>
 #include <wx/print.h>
@@ -385,6 +387,51 @@ bool PrintJob::ChooseRange(wxWindow* parent, PrintRange& range) {
 
 namespace {
 
+// GTK's "Print to File" proposes the settings' output file (a URI), else its default name in
+// their output folder (a path), else in the user's documents or working directory. wx passes
+// neither on: they are set in the native settings, which the copies of a wxPrintData share.
+class GtkFileFolder {
+public:
+    GtkFileFolder() {
+        Bind(get_, "gtk_print_settings_get");
+        Bind(set_, "gtk_print_settings_set");
+        Bind(unset_, "gtk_print_settings_unset");
+        Bind(fromUri_, "g_filename_from_uri");
+        Bind(free_, "g_free");
+    }
+
+    void Propose(wxPrintData& data, const std::string& folder) const {
+        if (!ready_ || folder.empty() || !wxDirExists(wxString::FromUTF8(folder))) return;
+        data.ConvertToNative();
+        auto* native = static_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+        GtkPrintSettings* settings = native ? native->GetPrintConfig() : nullptr;
+        if (!settings) return;
+        set_(settings, "output-dir", folder.c_str());
+        // The file chosen last time stays proposed only while it lies in this folder.
+        if (const char* chosen = get_(settings, "output-uri")) {
+            char* path = fromUri_(chosen, nullptr, nullptr);
+            const bool here = path && wxFileName(wxString::FromUTF8(path)).GetPath() ==
+                                          wxFileName::DirName(wxString::FromUTF8(folder)).GetPath();
+            if (path) free_(path);
+            if (!here) unset_(settings, "output-uri");
+        }
+    }
+
+private:
+    template <typename Function>
+    void Bind(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+        ready_ = ready_ && function != nullptr;
+    }
+
+    bool ready_ = true;
+    const char* (*get_)(GtkPrintSettings*, const char*) = nullptr;
+    void (*set_)(GtkPrintSettings*, const char*, const char*) = nullptr;
+    void (*unset_)(GtkPrintSettings*, const char*) = nullptr;
+    char* (*fromUri_)(const char*, char**, void**) = nullptr;
+    void (*free_)(void*) = nullptr;
+};
+
 // wx keeps the last printer error across jobs and GTK's printer only ever sets it: a job
 // cancelled once would make every later one look cancelled.
 class FreshPrinter final : public wxPrinter {
@@ -405,6 +452,7 @@ wxPrintData ChosenPrintData(wxPrinter& printer) {
 PrintJob::Outcome PrintJob::Print(wxWindow* parent, PrintContent& content) {
     wxPrintDialogData data(settings_);
     data.SetAllPages(true);
+    GtkFileFolder().Propose(data.GetPrintData(), fileFolder_);
     FreshPrinter printer(&data);
     ContentPrintout printout(documentName_, content, bands_);
     printout.onBegin = [this, &printer] { settings_.SetPrintData(ChosenPrintData(printer)); };
@@ -418,6 +466,7 @@ PrintJob::Outcome PrintJob::Print(wxWindow* parent, PrintContent& content, Print
     data.EnablePageNumbers(range.choosable);
     data.EnableSelection(false);
     data.SetSelection(false);
+    GtkFileFolder().Propose(data.GetPrintData(), fileFolder_);
     FreshPrinter printer(&data);
     ContentPrintout printout(documentName_, content, bands_);
     printout.UseRange(range);

@@ -12,6 +12,7 @@
 // top left of the printable area: the paper less a quarter inch on every side. Lay out with the
 // size Paginate receives, not with dc.GetSize() (which is the whole paper).
 #include <string>
+#include <utility>
 
 #include <wx/cmndata.h>
 #include <wx/dc.h>
@@ -61,6 +62,9 @@ public:
 
     // Each page is drawn in this many horizontal strips, top to bottom (at least 1).
     void SetBandsPerPage(int strips);
+    // Where the print dialog's "Print to File" proposes its file (an existing folder; empty:
+    // GTK's choice). A file the user chose earlier in that same folder is proposed again.
+    void SetFileFolder(std::string folder) { fileFolder_ = std::move(folder); }
 
     enum class Outcome { Printed, Cancelled, Failed };
 
@@ -103,6 +107,7 @@ private:
     wxPrintDialogData& settings_;
     std::string documentName_;
     int bands_ = 1;
+    std::string fileFolder_;
 };
 
 // A copy of font sized to measure points on dc's device. wx sizes fonts on a printer's device

@@ -81,4 +81,12 @@ std::string SaveBitmap(const wxBitmap& bitmap, const std::string& name);
 // Colour of one pixel of an image, for assertions on screenshots.
 wxColour PixelAt(const wxImage& image, int x, int y);
 
+// Where a scroll bar's thumb is drawn on screen: its first and last pixel along the bar (from
+// the bar's top or left), read on the bar's middle line as the theme's dark thumb on its light
+// trough; {-1, -1} when no thumb is seen.
+struct DrawnSpan {
+    int first = -1, last = -1;
+};
+DrawnSpan DrawnThumb(wxWindow* scrollBar, bool vertical);
+
 }  // namespace karvelon::testing

@@ -66,6 +66,9 @@ int ModalScript::EscapeResult(wxDialog* dialog) {
 }
 
 int ModalScript::Enter(wxDialog* dialog) {
+    // GTK's file chooser passes the hooks twice, in its own ShowModal and in wxDialog's: a
+    // chooser shown for an action is still that one step.
+    if (dialog == acting_) return wxID_NONE;
     Seen seen{wxString(dialog->GetClassInfo()->GetClassName()).utf8_string(), dialog->GetId(),
               dialog->GetTitle().utf8_string(), {}, 0};
     if (auto* box = wxDynamicCast(dialog, wxMessageDialog)) seen.message = box->GetMessage().utf8_string();
@@ -93,6 +96,7 @@ int ModalScript::Enter(wxDialog* dialog) {
     }
 
     // Shown for real: the act runs from the dialog's own modal loop.
+    if (wxDynamicCast(dialog, wxFileDialog)) acting_ = dialog;
     wxWeakRef<wxDialog> target(dialog);
     auto act = std::move(step.act);
     wxTheApp->CallAfter([target, act]() {
@@ -110,6 +114,7 @@ int ModalScript::Enter(wxDialog* dialog) {
 }
 
 void ModalScript::Exit(wxDialog* dialog) {
+    if (dialog == acting_) acting_ = nullptr;
     // Shown dialogs: record what they ended with.
     for (auto it = seen_.rbegin(); it != seen_.rend(); ++it) {
         if (it->id == dialog->GetId() && it->result == 0) {

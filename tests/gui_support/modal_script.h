@@ -72,6 +72,7 @@ private:
 
     std::deque<Step> steps_;
     std::vector<Seen> seen_;
+    const wxDialog* acting_ = nullptr;  // a file chooser shown for an action
 };
 
 }  // namespace karvelon::testing

@@ -88,4 +88,21 @@ wxColour PixelAt(const wxImage& image, int x, int y) {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
+DrawnSpan DrawnThumb(wxWindow* scrollBar, bool vertical) {
+    Settle();
+    const wxImage shot = GrabWindow(scrollBar);
+    DrawnSpan span;
+    if (!shot.IsOk()) return span;
+    const int length = vertical ? shot.GetHeight() : shot.GetWidth();
+    for (int i = 0; i < length; ++i) {
+        const int x = vertical ? shot.GetWidth() / 2 : i;
+        const int y = vertical ? i : shot.GetHeight() / 2;
+        const int grey = (shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y)) / 3;
+        if (grey >= 160) continue;  // the trough (Adwaita draws it about 206 grey, the thumb 128)
+        if (span.first < 0) span.first = i;
+        span.last = i;
+    }
+    return span;
+}
+
 }  // namespace karvelon::testing

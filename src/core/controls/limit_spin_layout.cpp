@@ -16,4 +16,39 @@ int SteppedSpinValue(int value, int steps, int low, int high) {
     return static_cast<int>(std::clamp<long long>(moved, low, high));
 }
 
+bool SpinTyping::Digit(char c) {
+    if (c < '0' || c > '9') return false;
+    if (!active_) {
+        active_ = true;
+        text_.clear();
+    }
+    if (static_cast<int>(text_.size()) < MaxDigits) text_ += c;
+    return true;
+}
+
+bool SpinTyping::Backspace() {
+    if (!active_) return false;
+    if (!text_.empty()) text_.pop_back();
+    return true;
+}
+
+void SpinTyping::Cancel() {
+    active_ = false;
+    text_.clear();
+}
+
+std::optional<int> SpinTyping::Peek(int low, int high) const {
+    if (!active_ || text_.empty()) return std::nullopt;
+    int value = 0;
+    for (char c : text_) value = value * 10 + (c - '0');
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+std::optional<int> SpinTyping::Finish(int low, int high) {
+    const std::optional<int> value = Peek(low, high);
+    Cancel();
+    return value;
+}
+
 }  // namespace karvelon

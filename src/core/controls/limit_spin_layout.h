@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 // The limit spin without its window: a value within a range, shown in a box with a strip of two
 // arrow buttons on its right (up above, down below). Sizes in pixels; divisions truncate.
 
@@ -16,5 +19,29 @@ SpinPart SpinPartAt(int w, int h, int x, int y);
 
 // value moved by steps (negative: down), kept within low..high.
 int SteppedSpinValue(int value, int steps, int low, int high);
+
+// Digits typed into a spin: the first digit replaces the shown value, each further one is
+// added while there is room (three digits), Backspace takes the last one away. The text is
+// taken when the spin moves on; an empty or out-of-range text is no value, and the spin keeps
+// the value it had.
+class SpinTyping {
+public:
+    static constexpr int MaxDigits = 3;
+    bool Active() const { return active_; }
+    const std::string& Text() const { return text_; }
+    // False for anything but a digit (the key is not the spin's then).
+    bool Digit(char c);
+    // False when nothing is being typed.
+    bool Backspace();
+    void Cancel();
+    // The typed value if it is one within low..high; typing ends either way.
+    std::optional<int> Finish(int low, int high);
+    // The same without ending the typing.
+    std::optional<int> Peek(int low, int high) const;
+
+private:
+    bool active_ = false;
+    std::string text_;
+};
 
 }  // namespace karvelon

@@ -279,9 +279,24 @@ void FileSave(GameState& state, const Ports& ports) {
     if (state.CurrentView) SaveGame(state, ports);
 }
 
+std::string DatabaseFolder(const GameState& state) {
+    if (state.DatabasePath.empty()) return {};
+    const std::filesystem::path path(state.DatabasePath);
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return (error ? path : absolute).parent_path().string();
+}
+
+FileRequest SaveAsRequest(const GameState& state) {
+    FileRequest request = DatabaseSaveRequest(SaveAsTitle);
+    request.initialFolder = DatabaseFolder(state);
+    if (!state.DatabasePath.empty()) request.initialName = std::filesystem::path(state.DatabasePath).filename().string();
+    return request;
+}
+
 void FileSaveAs(GameState& state, const Ports& ports) {
     if (!state.CurrentView || !ports.files) return;
-    std::optional<std::string> chosen = ports.files->Save(DatabaseSaveRequest(SaveAsTitle));
+    std::optional<std::string> chosen = ports.files->Save(SaveAsRequest(state));
     if (!chosen) return;
     const std::string path = WithDatabaseExtension(*chosen);
     // Creating the copy would empty the open database itself.

@@ -48,6 +48,12 @@ GameListRead ReadGameList(GameState& state);
 // The same on any stream holding a database's bytes (the fuzzing target reads from memory).
 GameListRead ReadGameList(GameState& state, ByteStream& stream);
 
+// The folder of the open database (state.DatabasePath), empty when none is open: where Save As
+// and printing to a file start.
+std::string DatabaseFolder(const GameState& state);
+// Save As starts in the open database's folder with its name proposed.
+FileRequest SaveAsRequest(const GameState& state);
+
 // True when both paths name one existing file (links and spellings of a path included).
 bool SameFile(const std::string& a, const std::string& b);
 

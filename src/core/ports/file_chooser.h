@@ -9,7 +9,8 @@ struct FileRequest {
     std::string title;
     std::string filter;            // "Description|*.ext;*.EXT|..."
     std::string defaultExtension;  // without the dot; added to a name that has none
-    std::string initialName;
+    std::string initialFolder;     // where the dialog starts; empty: the toolkit's choice
+    std::string initialName;       // proposed in the name field
     bool mustExist = false;        // open: the file must exist
     bool confirmOverwrite = false; // save: ask before replacing
 };

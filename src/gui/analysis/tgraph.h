@@ -5,6 +5,7 @@
 // Every setter marks the chart for redrawing; with painting enabled (the paint counter above
 // 0) the whole chart is drawn again at once into the kept bitmap and shown. Callers filling
 // many values turn painting off and on around it (EnablePaint), so the chart is drawn once.
+#include <functional>
 #include <string>
 
 #include <wx/cmndata.h>
@@ -39,6 +40,9 @@ public:
 
     // Asks for a printer and prints the chart as one page. Does nothing while printing.
     void Print();
+    // Where the print dialog's "Print to File" proposes its file, asked at each print; unset or
+    // empty: GTK's choice.
+    std::function<std::string()> FileFolder;
 
     const GraphModel& Model() const { return model_; }
     int PaintCount() const { return paintCount_; }

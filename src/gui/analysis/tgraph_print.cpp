@@ -76,6 +76,7 @@ void TGraph::Print() {
 
     const std::string document = docName_.utf8_string();
     platform::PrintJob job(printData_, document);
+    if (FileFolder) job.SetFileFolder(FileFolder());
     platform::EventPump pump;
     pump.LetThrough(PumpKind::UiOnly);
 

@@ -14,8 +14,10 @@ namespace {
 // An existing file chosen to open is taken as it is named: the default extension is for a name
 // typed without one.
 std::optional<std::string> Run(const FileRequest& request, long style) {
+    // A folder that is gone leaves the start to the toolkit.
+    const wxString folder = wxString::FromUTF8(request.initialFolder);
     wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxString::FromUTF8(request.title),
-                        wxEmptyString, wxString::FromUTF8(request.initialName),
+                        wxDirExists(folder) ? folder : wxString(), wxString::FromUTF8(request.initialName),
                         wxString::FromUTF8(request.filter), style);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     wxFileName chosen(dialog.GetPath());

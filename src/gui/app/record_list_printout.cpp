@@ -8,6 +8,7 @@
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 
+#include "core/database/database_file.h"
 #include "core/database/game_name.h"
 #include "gui/common/printing_dialog.h"
 #include "platform/fonts.h"
@@ -81,6 +82,7 @@ void PrintRecordList(wxWindow* parent, wxPrintDialogData& printData, const GameS
     platform::PrintRange range{1, last, 1, last, count > 1};
     const wxPrintDialogData before = printData;
     platform::PrintJob job(printData, name);
+    job.SetFileFolder(DatabaseFolder(state));
     platform::EventPump pump;
     RecordListPrintout printout(head, count, game, name, LocalTimeNow(), range);
 

@@ -8,6 +8,7 @@
 #include "gui/common/common_controls.h"
 #include "gui/common/message_window.h"
 #include "platform/help.h"
+#include "platform/list_caret.h"
 
 namespace karvelon::gui {
 
@@ -40,11 +41,14 @@ void GameSelection::SetupWindow(wxInitDialogEvent& event) {
     if (!list) return;
     list->Clear();
     for (const std::string& name : GameNameTexts(state_.GameList)) list->Append(wxString::FromUTF8(name));
-    // No row is selected: the toolkit shows no caret without a selection, so the current
-    // game's row is only scrolled into view.
+    // No row is selected; the caret is on the current game's row, scrolled into view, and the
+    // keys move from there.
     list->SetSelection(wxNOT_FOUND);
     const int current = GamePosition(state_.GameList, state_.CurrentGame);
-    if (current >= 0) list->EnsureVisible(current);
+    if (current >= 0) {
+        list->EnsureVisible(current);
+        platform::StartCaretOn(list, current);
+    }
 }
 
 void GameSelection::CmOk(wxCommandEvent&) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "gui/common/grid_paint.h"
+#include "platform/scroll_bars.h"
 
 namespace karvelon::gui {
 
@@ -87,7 +88,11 @@ void DataTable::DrawFrame() {
     Present();
 }
 
-void DataTable::SetScrollRow(int row) { scrollBar_->SetThumbPosition(ScrollPosForRow(row, Count())); }
+void DataTable::SetScrollRow(int row) {
+    scrollBar_->SetThumbPosition(ScrollPosForRow(row, Count()));
+    // The rows are usually presented at once next, which would paint the thumb where it was.
+    platform::RepaintThumbLater(scrollBar_);
+}
 
 bool DataTable::HasSelection() const { return model_.HasSelection(Count()); }
 

@@ -9,6 +9,7 @@
 #include <wx/toplevel.h>
 
 #include "core/app/command_ids.h"
+#include "core/database/database_file.h"
 #include "core/database/game_io.h"
 #include "core/database/import_export.h"
 #include "core/database/rank_table.h"
@@ -25,6 +26,7 @@
 #include "gui/common/verify_delete.h"
 #include "gui/view/data_table.h"
 #include "gui/view/limit_spin.h"
+#include "platform/scroll_bars.h"
 
 namespace karvelon::gui {
 
@@ -134,6 +136,7 @@ KarvelonDataView::KarvelonDataView(wxWindow* parent, int dialogId, GameState& st
 
     // The graph starts as the Numerical Analysis graph of this game.
     graph_->SetDocName(model_.Game().Name);
+    graph_->FileFolder = [this] { return DatabaseFolder(state_); };
     GraphModel prepared;
     model_.PrepareAnalysisGraph(prepared);
     ShowOnGraph(*graph_, prepared);
@@ -386,6 +389,7 @@ void KarvelonDataView::ShowHistoryGraph() {
     graphScroll_->SetScrollbar(model_.Game().GraphStart - 1, 1, model_.HistoryScrollLast(), HistoryGraphDrawings);
     ShowGraphMode();
     RefreshGraph();
+    platform::RepaintThumbLater(graphScroll_);
 }
 
 void KarvelonDataView::ShowAnalysisGraph() {
@@ -445,6 +449,8 @@ void KarvelonDataView::OnGraphScroll(wxScrollEvent& event) {
     if (model_.Mode() != GraphMode::HistoricalData) return;
     if (graphScroll_->GetThumbPosition() + 1 == model_.Game().GraphStart) return;
     RefreshGraph();
+    // The graph was presented at once, before GTK placed the thumb that moved.
+    platform::RepaintThumbLater(graphScroll_);
 }
 
 // The view's own mnemonics come before the menu bar's while the view has the focus.
@@ -464,6 +470,17 @@ void KarvelonDataView::OnCharHook(wxKeyEvent& event) {
                 control->ProcessWindowEvent(click);
             }
             return;
+        }
+        // " Pick &1" to " Pick &6", though the captions are shown without the ampersand. The
+        // bonus buttons get none: "B&onus 1" would take Alt+O from the Options menu.
+        const int pick = key - '1';
+        if (pick >= 0 && pick < model_.Game().Picks && pick < Options::Positions) {
+            Label3D* button = pickButtons_[static_cast<std::size_t>(pick)];
+            if (button && button->IsShownOnScreen()) {
+                button->SetFocus();  // as a click would
+                TogglePickOption(pick);
+                return;
+            }
         }
     }
     event.Skip();

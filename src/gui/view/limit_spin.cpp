@@ -58,6 +58,7 @@ LimitSpin::LimitSpin(wxWindow* parent, wxWindowID id, int value, const wxPoint& 
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &LimitSpin::OnCaptureLost, this);
     Bind(wxEVT_MOUSEWHEEL, &LimitSpin::OnWheel, this);
     Bind(wxEVT_KEY_DOWN, &LimitSpin::OnKeyDown, this);
+    Bind(wxEVT_CHAR, &LimitSpin::OnChar, this);
     Bind(wxEVT_SET_FOCUS, &LimitSpin::OnFocus, this);
     Bind(wxEVT_KILL_FOCUS, &LimitSpin::OnFocus, this);
     Bind(wxEVT_TIMER, &LimitSpin::OnRepeat, this);
@@ -70,7 +71,16 @@ void LimitSpin::SetValue(int value) {
     Invalidate();
 }
 
-void LimitSpin::Step(int steps) { SetValue(SteppedSpinValue(value_, steps, Lowest, Highest)); }
+void LimitSpin::Step(int steps) {
+    FinishTyping();
+    SetValue(SteppedSpinValue(value_, steps, Lowest, Highest));
+}
+
+void LimitSpin::FinishTyping() {
+    if (!typing_.Active()) return;
+    if (const std::optional<int> typed = typing_.Finish(Lowest, Highest)) value_ = *typed;
+    Invalidate();
+}
 
 void LimitSpin::DrawKept(wxDC& dc, const wxSize& size) {
     const int w = size.x, h = size.y;
@@ -88,7 +98,7 @@ void LimitSpin::DrawKept(wxDC& dc, const wxSize& size) {
     font.face = "Arial";
     font.pixelHeight = std::max(1, h - 4);
     dc.SetFont(platform::MakeFont(font));
-    const wxString text = wxString::Format("%d", value_);
+    const wxString text = typing_.Active() ? wxString(typing_.Text()) : wxString::Format("%d", value_);
     const wxSize extent = dc.GetTextExtent(text);
     dc.SetTextForeground(kBlack);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
@@ -185,8 +195,37 @@ void LimitSpin::OnKeyDown(wxKeyEvent& event) {
         }
         event.Skip();
         return;
+    case WXK_RETURN: case WXK_NUMPAD_ENTER:
+        if (typing_.Active()) {
+            FinishTyping();
+            return;
+        }
+        event.Skip();
+        return;
+    case WXK_ESCAPE:
+        if (typing_.Active()) {
+            typing_.Cancel();
+            Invalidate();
+            return;
+        }
+        event.Skip();
+        return;
+    case WXK_BACK:
+        if (typing_.Backspace()) {
+            Invalidate();
+            return;
+        }
+        event.Skip();
+        return;
     default: event.Skip();
     }
+}
+
+void LimitSpin::OnChar(wxKeyEvent& event) {
+    const int code = event.GetUnicodeKey();
+    if (!IsEnabled() || event.HasAnyModifiers() || code < '0' || code > '9' || !typing_.Digit(static_cast<char>(code)))
+        return event.Skip();
+    Invalidate();
 }
 
 void LimitSpin::OnFocus(wxFocusEvent& event) {
@@ -198,6 +237,7 @@ void LimitSpin::OnFocus(wxFocusEvent& event) {
     }
     if (focused) return;
     StopRepeat();
+    FinishTyping();
     wxCommandEvent lost(EVT_LIMIT_SPIN_LOST_FOCUS, GetId());
     lost.SetEventObject(this);
     ProcessWindowEvent(lost);

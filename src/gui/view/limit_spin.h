@@ -1,7 +1,8 @@
 #pragma once
 // The game view's limit spin: a compact control that shows its value (0..100) in a sunken box
 // with an up and a down arrow beside it. A click on an arrow (held: repeated), the Up and Down
-// keys or the mouse wheel move the value by one; Tab and Shift+Tab move to the next control. The owner learns of nothing while the value
+// keys or the mouse wheel move the value by one; digits typed replace it (Enter, an arrow or
+// leaving the spin takes them, Escape drops them); Tab and Shift+Tab move to the next control. The owner learns of nothing while the value
 // moves: when the spin loses the keyboard focus it sends EVT_LIMIT_SPIN_LOST_FOCUS with its id,
 // and the owner reads Value() then.
 #include <wx/event.h>
@@ -21,7 +22,8 @@ public:
 
     LimitSpin(wxWindow* parent, wxWindowID id, int value, const wxPoint& pos, const wxSize& size);
 
-    int Value() const { return value_; }
+    // The value shown, digits being typed included when they make a value within 0..100.
+    int Value() const { return typing_.Peek(Lowest, Highest).value_or(value_); }
     // Kept within 0..100; sends nothing.
     void SetValue(int value);
 
@@ -37,11 +39,15 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnWheel(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    // Takes digits typed so far as the value (or drops them when they are none).
+    void FinishTyping();
     void OnFocus(wxFocusEvent& event);
     void OnRepeat(wxTimerEvent& event);
     void StopRepeat();
 
     int value_;
+    SpinTyping typing_;
     bool focused_ = false;
     SpinPart held_ = SpinPart::Value;  // the arrow held down, Value when none
     wxTimer repeat_;

@@ -38,3 +38,31 @@ TEST(LimitSpinLayoutTest, StepsStayWithinTheRange) {
 
 }  // namespace
 }  // namespace karvelon
+
+namespace karvelon {
+namespace {
+
+TEST(SpinTypingTest, DigitsMakeAValueWithinTheRangeOrNone) {
+    struct Case { const char* keys; int expected; };  // 'b' is Backspace; -1: no value
+    const Case cases[] = {
+        {"50", 50}, {"0", 0}, {"100", 100}, {"007", 7}, {"101", -1}, {"150", -1},
+        {"1234", -1}, {"1009", 100},  // a fourth digit finds no room
+        {"5b", -1}, {"50b", 5}, {"", -1}, {"b", -1},
+    };
+    for (const Case& c : cases) {
+        SpinTyping typing;
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == 'b') typing.Backspace();
+            else EXPECT_TRUE(typing.Digit(*k));
+        }
+        EXPECT_EQ(typing.Finish(0, 100).value_or(-1), c.expected) << c.keys;
+        EXPECT_FALSE(typing.Active()) << c.keys;
+    }
+    SpinTyping typing;
+    EXPECT_FALSE(typing.Digit('x'));
+    EXPECT_FALSE(typing.Digit('-'));
+    EXPECT_FALSE(typing.Active());
+}
+
+}  // namespace
+}  // namespace karvelon

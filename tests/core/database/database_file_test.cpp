@@ -291,6 +291,27 @@ TEST(FileSaveAsTest, OntoTheOpenDatabaseItIsAPlainSave) {
     EXPECT_TRUE(reopened.fakes.prompter.messages.empty());
 }
 
+TEST(FileSaveAsTest, StartsInTheOpenDatabasesFolderWithItsName) {
+    OpenedTwoGames opened;
+    auto& [dir, path, bytes, bench] = opened;
+    bench.fakes.files.requests.clear();
+    FileSaveAs(bench.state, bench.ports);  // cancelled
+    ASSERT_EQ(bench.fakes.files.requests.size(), 1u);
+    const FileRequest& request = bench.fakes.files.requests[0];
+    EXPECT_EQ(request.title, SaveAsTitle);
+    EXPECT_EQ(request.initialFolder, std::filesystem::path(dir.File("two.kvd")).parent_path().string());
+    EXPECT_EQ(request.initialName, "two.kvd");
+    EXPECT_TRUE(request.confirmOverwrite);
+
+    // A path given relative to the working directory still names its folder in full.
+    GameState relative;
+    relative.DatabasePath = "games/lotto.kvd";
+    EXPECT_EQ(DatabaseFolder(relative), (std::filesystem::current_path() / "games").string());
+    EXPECT_EQ(SaveAsRequest(relative).initialName, "lotto.kvd");
+    EXPECT_EQ(DatabaseFolder(GameState{}), "");
+    EXPECT_EQ(SaveAsRequest(GameState{}).initialName, "");
+}
+
 TEST(FileSaveAsTest, CopiesTheDatabaseAndSavesIntoTheCopy) {
     OpenedTwoGames opened;
     auto& [dir, path, bytes, bench] = opened;

@@ -112,6 +112,17 @@ TEST_F(CustomWheelRunTest, GeneralPoolTakesEveryColumnTheWheelLeavesAlone) {
     EXPECT_EQ(list.plays, (std::vector<std::vector<int>>{{5, 9, 40}, {9, 40, 2}}));
 }
 
+// Found by fuzzing the wheel file: a wheel whose items use all eight picks and the general
+// pool leaves no column for the general numbers. It asks for them and adds nothing.
+TEST_F(CustomWheelRunTest, AWheelUsingEveryPickAndTheGeneralPoolAsksForTheGeneralNumbers) {
+    const WheelRecord wheel =
+        Compiled("Picks 3\nPoolSize 9\nTickets 1\nBeginItems\nA 1\nB 2\nC 3\nD 4\nE 5\nF 6\nG 7\nH 8\nI 0\n"
+                 "EndItems\nBeginTemplate\nAHI\nEndTemplate\n");
+    EXPECT_EQ(Run(wheel, threePicks, Pools({{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}})), 2);
+    EXPECT_EQ(LastMessage(), "You have not pooled enough numbers for this wheel");
+    EXPECT_TRUE(list.plays.empty());
+}
+
 TEST_F(CustomWheelRunTest, DuplicatePlaysAreSkippedAndOnlyMemoryStopsTheRun) {
     const WheelRecord wheel = Compiled("Picks 2\nPoolSize 3\nTickets 3\nBeginItems\nA 0\nB 0\nC 0\nEndItems\n"
                                        "BeginTemplate\nAB\nAB\nAC\nEndTemplate\n");

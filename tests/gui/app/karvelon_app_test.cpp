@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <new>
 
+#include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
@@ -176,6 +177,40 @@ TEST_F(AppTest, OpensAnExistingDatabaseWhoseNameHasNoExtension) {
     EXPECT_FALSE(std::filesystem::exists(path + ".kvd"));
     app.RouteCommand(c::FileClose);
     std::filesystem::remove(path);
+}
+
+// Save As opens GTK's chooser in the open database's folder with the database's name proposed.
+TEST_F(AppTest, SaveAsStartsInTheDatabasesFolderWithItsName) {
+    KeepingFileChooser files;
+    Ports ports = TestPorts();
+    ports.files = &files;
+    Start(ports);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "karvelon_save_as_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ModalScript script;
+    script.AnswerFile((folder / "weekly.kvd").string());
+    games.definitions.push_back(SixFortyNine());
+    app.RouteCommand(c::FileNew);
+    ASSERT_NE(State().CurrentView, nullptr);
+
+    wxString shownFolder, shownName;
+    script.Act([&](wxDialog& d) {
+        auto& chooser = dynamic_cast<wxFileDialog&>(d);
+        Settle();
+        shownFolder = chooser.GetDirectory();
+        shownName = chooser.GetFilename();
+        // wx does not know where GTK put its own chooser: the whole screen.
+        EXPECT_TRUE(GrabScreen(wxRect(0, 0, 1280, 1024))
+                        .SaveFile(wxString::FromUTF8(OutputPath("app/save_as_chooser")), wxBITMAP_TYPE_PNG));
+        PressKey(WXK_ESCAPE);
+    }, ModalScript::Match::FileChooser());
+    app.RouteCommand(c::FileSaveAs);
+    EXPECT_EQ(shownFolder.utf8_string(), folder.string());
+    EXPECT_EQ(shownName, "weekly.kvd");
+    EXPECT_EQ(State().DatabasePath, (folder / "weekly.kvd").string());  // cancelled: nothing changed
+    app.RouteCommand(c::FileClose);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(AppTest, LogoStaysCentredWhenTheFrameIsResized) {

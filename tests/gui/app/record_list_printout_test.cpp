@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <regex>
 #include <set>
@@ -226,6 +227,68 @@ TEST_F(PrintFixture, RealPrintDialogPrintsTheRecordsTypedIntoItsRange) {
     // The shared settings keep the printer, not the range.
     EXPECT_EQ(settings.GetPrintData().GetPrinterName(), "Print to File");
     EXPECT_EQ(settings.GetMaxPage(), platform::OnePagePrintSettings().GetMaxPage());
+    frame->Destroy();
+}
+
+// "Print to File" in GTK's real dialog, pressed as it comes: the file goes into the open
+// database's folder, not the working directory. A file chosen earlier in another folder is not
+// proposed again; one chosen in the database's folder is.
+TEST_F(PrintFixture, PrintToFileStartsInTheDatabasesFolder) {
+    GtkDialogCalls gtk;
+    ASSERT_TRUE(gtk.Ready());
+    AddRecords(3);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Frame");
+    testing::ShowForTest(frame, wxSize(600, 400));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "karvelon_print_to_file_test";
+    state.DatabasePath = (folder / "weekly.kvd").string();
+    const std::filesystem::path stray = std::filesystem::current_path() / "output.pdf";
+    const bool strayBefore = std::filesystem::exists(stray);
+
+    struct Case {
+        std::string chosenBefore;  // the settings' output file from an earlier print
+        std::string written;       // the one file in the folder afterwards
+    } const cases[] = {
+        {OutputPath("app/print_to_file_elsewhere"), "output.pdf"},
+        {(folder / "chosen.pdf").string(), "chosen.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        wxPrintDialogData settings = platform::OnePagePrintSettings();
+        wxPrintData& data = settings.GetPrintData();
+        data.SetPrinterName("Print to File");
+        data.ConvertToNative();
+        void* config = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
+        gtk.set(config, "printer", "Print to File");
+        gtk.set(config, "output-file-format", "pdf");
+        gtk.set(config, "output-uri", ("file://" + c.chosenBefore).c_str());
+
+        bool pressed = false;
+        int ticksShown = 0;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            void* dialog = gtk.ShownDialog();
+            if (pressed || dialog == nullptr || ++ticksShown < 4) return;  // drawn by then
+            pressed = true;
+            testing::GrabScreen(wxRect(0, 0, 1280, 1024))
+                .SaveFile(wxString::FromUTF8(OutputPath("app/print_to_file_dialog_" + c.written)), wxBITMAP_TYPE_PNG);
+            gtk.respond(dialog, -5);  // GTK_RESPONSE_OK: Print
+        });
+        timer.Start(200);
+        PrintRecordList(frame, settings, state, state.HistoryHead, 3, "Print History...");
+        timer.Stop();
+        EXPECT_TRUE(pressed);
+
+        std::vector<std::string> written;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            written.push_back(entry.path().filename().string());
+        ASSERT_EQ(written, std::vector<std::string>{c.written});
+        EXPECT_EQ(RecordsIn(PageText((folder / c.written).string(), 1)), Numbers(1, 3));
+    }
+    EXPECT_EQ(std::filesystem::exists(stray), strayBefore);
+    if (!strayBefore) std::filesystem::remove(stray);
+    std::filesystem::remove_all(folder);
     frame->Destroy();
 }
 

@@ -1,5 +1,6 @@
 // The game chooser: no game or one game answered without a dialog; several shown in list order
-// with nothing selected, OK refused until a row is selected, double click, Cancel and close.
+// with nothing selected and the caret on the current game, OK refused until a row is selected,
+// the keys moving from the caret, double click, Cancel and close.
 #include "gui/game/game_selection.h"
 
 #include <cstdio>
@@ -33,6 +34,18 @@ void MakeGames(GameState& state, int count, int current) {
         if (i == current) state.CurrentGame = game;
         last = game;
     }
+}
+
+// GTK's dotted outline of the caret's row: a line of ink across the middle of the list, where
+// no name reaches.
+bool ShowsACaretOutline(const wxImage& shot) {
+    const int from = shot.GetWidth() / 3, to = 2 * shot.GetWidth() / 3;
+    for (int y = 0; y < shot.GetHeight(); ++y) {
+        int ink = 0;
+        for (int x = from; x < to; ++x) ink += shot.GetRed(x, y) < 200 ? 1 : 0;
+        if (ink * 4 >= to - from) return true;
+    }
+    return false;
 }
 
 wxListBox* List(wxDialog& d) { return dynamic_cast<wxListBox*>(d.FindWindow(GameSelection::ListId)); }
@@ -86,6 +99,35 @@ TEST(GameSelection, OkAtOnceAsksForASelectionThenTakesTheSelectedRow) {
     EXPECT_EQ(dialog.GetSelectedIndex(), 2);
     EXPECT_EQ(shown, NoGameSelectedText);
     EXPECT_TRUE(stayedOpen);
+}
+
+// The caret starts on the current game's row, which is not selected: Up and Down select the rows
+// beside it, Home the first.
+TEST(GameSelection, TheKeysMoveFromTheCurrentGamesRow) {
+    struct Case {
+        int key;
+        int selected;
+    } const cases[] = {{WXK_UP, 23}, {WXK_DOWN, 25}, {WXK_HOME, 0}};
+    for (const Case& c : cases) {
+        GameState state;
+        MakeGames(state, 30, 24);
+        GameSelection dialog(state, nullptr);
+        ModalScript script;
+        script.Act([&](wxDialog& d) {
+            wxListBox* list = List(d);
+            EXPECT_EQ(wxWindow::FindFocus(), list);
+            EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+            if (c.key == WXK_UP) {
+                testing::SaveScreenshot(&d, "game_selection_caret");
+                EXPECT_TRUE(ShowsACaretOutline(testing::GrabWindow(list)));
+            }
+            testing::PressKey(c.key);
+            EXPECT_EQ(list->GetSelection(), c.selected) << c.key;
+            testing::PressKey(WXK_RETURN);
+        }, Chooser);
+        EXPECT_EQ(dialog.Execute(), 1);
+        EXPECT_EQ(dialog.GetSelectedIndex(), c.selected) << c.key;
+    }
 }
 
 TEST(GameSelection, DoubleClickOnARowChoosesIt) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -299,5 +300,37 @@ TEST_F(DataTableTest, PortSelectionAndSuspendedDrawing) {
     EXPECT_EQ(table->TopRow(), 4);
 }
 
+// The thumb is drawn where the keys put it, not where it was before (GTK places it after the
+// rows were presented).
+TEST_F(DataTableTest, TheDrawnThumbFollowsTheKeys) {
+    AddDrawings(1500);
+    Show();
+    wxScrollBar* bar = table->ScrollBar();
+    const int length = bar->GetSize().y;
+    struct Step {
+        int key, modifiers;
+        bool atEnd;  // the thumb touches the bottom, else the top
+        const char* name;
+    };
+    for (const Step& step : {Step{WXK_END, wxMOD_CONTROL, true, "end"},
+                             Step{WXK_HOME, wxMOD_CONTROL, false, "home"},
+                             Step{WXK_END, wxMOD_CONTROL, true, "end_again"}}) {
+        SCOPED_TRACE(step.name);
+        testing::PressKey(step.key, step.modifiers);
+        EXPECT_EQ(bar->GetThumbPosition(), step.atEnd ? 300 : 0);
+        const testing::DrawnSpan thumb = testing::DrawnThumb(bar, true);
+        ASSERT_GE(thumb.first, 0);
+        if (step.atEnd) {
+            EXPECT_GE(thumb.last, length - 6);
+            EXPECT_GT(thumb.first, length / 2);
+        } else {
+            EXPECT_LE(thumb.first, 5);
+            EXPECT_LT(thumb.last, length / 2);
+        }
+        EXPECT_FALSE(testing::SaveScreenshot(frame, std::string("app/data_table_thumb_") + step.name).empty());
+    }
+}
+
 }  // namespace
 }  // namespace karvelon::gui
+

@@ -399,6 +399,43 @@ TEST_F(GameViewTest, LimitSpinsChangeTheLimitsWhenTheyLoseTheFocus) {
     for (int x = 0; x < graph.XCount; ++x) EXPECT_NE(graph.Value(x, 7), 0) << x;  // 0 and 1 are below it
 }
 
+TEST_F(GameViewTest, DigitsTypedIntoASpinSetItsLimit) {
+    Start(wxSize(900, 650));
+    OpenGame(6, 1);
+    AddDrawings(30);
+    gui::LimitSpin* upper = view->UpperSpin(0);
+    FocusOn(upper);
+    PressKey('5');
+    PressKey('0');
+    EXPECT_EQ(upper->Value(), 50);
+    PressKey(WXK_TAB);
+    EXPECT_EQ(game->UpperLimit[0], 50);
+
+    // Out of range, or nothing left after Backspace: back to the stored limit.
+    FocusOn(upper);
+    PressKey('1');
+    PressKey('5');
+    PressKey('0');
+    PressKey(WXK_TAB);
+    EXPECT_EQ(upper->Value(), 50);
+    EXPECT_EQ(game->UpperLimit[0], 50);
+    FocusOn(upper);
+    PressKey('7');
+    PressKey(WXK_BACK);
+    PressKey(WXK_TAB);
+    EXPECT_EQ(game->UpperLimit[0], 50);
+
+    // Letters are not the spin's, and an arrow key takes the digits before it steps.
+    FocusOn(upper);
+    PressKey('a');
+    PressKey('2');
+    PressKey('0');
+    PressKey(WXK_UP);
+    EXPECT_EQ(upper->Value(), 21);
+    PressKey(WXK_TAB);
+    EXPECT_EQ(game->UpperLimit[0], 21);
+}
+
 TEST_F(GameViewTest, APendingSpinValueIsCommittedBeforeTheCloseQuestion) {
     Start(wxSize(900, 650));
     OpenGame(6, 1);
@@ -582,6 +619,31 @@ TEST_F(GameViewTest, SwitchingListsKeepsEachListsSelectionAndTopRow) {
     EXPECT_EQ(list->GetSelection().last, 15);
 }
 
+// Each list's thumb is drawn where that list is, at once after the switch.
+TEST_F(GameViewTest, TheListSwitchDrawsTheOtherListsThumb) {
+    Start(wxSize(900, 650));
+    OpenGame(6, 1);
+    AddDrawings(1500, false);
+    AddPlays(50);
+    gui::DataTable* list = view->RecordListControl();
+    wxScrollBar* bar = list->ScrollBar();
+    const int length = bar->GetSize().y;
+    FocusOn(list);
+    PressKey(WXK_END, wxMOD_CONTROL);
+    EXPECT_GE(DrawnThumb(bar, true).last, length - 6);
+
+    PressKey('v', wxMOD_ALT);  // the plays, near their first record
+    ASSERT_EQ(State().ShowingHistory, 0);
+    EXPECT_LT(bar->GetThumbPosition(), 30);
+    EXPECT_LT(DrawnThumb(bar, true).first, length / 8);
+    EXPECT_FALSE(SaveScreenshot(app.Frame(), "game_view_switched_thumb").empty());
+
+    PressKey('v', wxMOD_ALT);  // back to the drawings, still at their end
+    ASSERT_EQ(State().ShowingHistory, 1);
+    EXPECT_EQ(bar->GetThumbPosition(), 300);
+    EXPECT_GE(DrawnThumb(bar, true).last, length - 6);
+}
+
 TEST_F(GameViewTest, HistoryGraphScrollsThroughTheDrawings) {
     Start(wxSize(900, 650));
     OpenGame(6, 1);
@@ -613,6 +675,14 @@ TEST_F(GameViewTest, HistoryGraphScrollsThroughTheDrawings) {
     EXPECT_EQ(game->GraphStart, view->GraphScroll()->GetThumbPosition() + 1);
     EXPECT_EQ(GraphShown().XOrigin, game->GraphStart);
     EXPECT_EQ(GraphShown().Value(0, 1), NthRecord(State().HistoryHead, game->GraphStart)->Pick[0]);
+    EXPECT_LE(DrawnThumb(view->GraphScroll(), false).first, bar.width / 2);
+
+    // A click at the right end: the drawn thumb goes there with the drawings.
+    ClickAt(wxPoint(bar.GetRight() - 4, bar.y + bar.height / 2));
+    EXPECT_EQ(game->GraphStart, 61);
+    EXPECT_EQ(GraphShown().XOrigin, 61);
+    EXPECT_GE(DrawnThumb(view->GraphScroll(), false).last, bar.width - 6);
+    EXPECT_FALSE(SaveScreenshot(app.Frame(), "game_view_graph_thumb_at_end").empty());
 
     app.OnMenuCommand(26402);
     Settle();
@@ -645,6 +715,48 @@ TEST_F(GameViewTest, TheViewsMnemonicsComeBeforeTheMenuBars) {
     EXPECT_NE(fakes.prompter.messages[0].text.find("before you can edit."), std::string::npos);
     PressKey('h', wxMOD_ALT);  // "&Historical  Data"
     EXPECT_TRUE(view->HistoricalRadio()->GetValue());
+}
+
+// The graph's "Print to File" starts in the folder of the database open at the time.
+TEST_F(GameViewTest, TheGraphPrintsToFilesInTheDatabasesFolder) {
+    Start(wxSize(900, 650));
+    OpenGame(6, 1);
+    ASSERT_TRUE(view->Graph()->FileFolder);
+    State().DatabasePath = "/srv/lotto/weekly.kvd";
+    EXPECT_EQ(view->Graph()->FileFolder(), "/srv/lotto");
+    State().DatabasePath = "/home/ann/copy.kvd";  // after Save As
+    EXPECT_EQ(view->Graph()->FileFolder(), "/home/ann");
+}
+
+// Alt+1 to Alt+6 are the pick buttons' mnemonics: each toggles its pick as the Options menu's
+// item does; a digit past the game's picks is left alone.
+TEST_F(GameViewTest, ThePickButtonsMnemonicsToggleTheirPicks) {
+    Start(wxSize(900, 650));
+    OpenGame(5, 2);
+    AddDrawings(30);
+    RankTable& ranks = *game->Ranks;
+    FocusOn(view->RecordListControl());
+
+    PressKey('2', wxMOD_ALT);
+    EXPECT_EQ(ranks.ViewMask, RankTable::AllViews ^ (16 << 1));
+    EXPECT_TRUE(view->PickButton(1)->Raised);
+    EXPECT_FALSE(MenuChecked(26366));
+    EXPECT_EQ(Highest(2), -1);
+    EXPECT_FALSE(SaveScreenshot(app.Frame(), "game_view_pick_2_hidden").empty());
+
+    PressKey('5', wxMOD_ALT);
+    EXPECT_EQ(ranks.ViewMask, RankTable::AllViews ^ (16 << 1) ^ (16 << 4));
+    EXPECT_TRUE(view->PickButton(4)->Raised);
+
+    PressKey('6', wxMOD_ALT);  // button 6 shows Bonus 1 in a five-pick game
+    EXPECT_EQ(ranks.ViewMask, RankTable::AllViews ^ (16 << 1) ^ (16 << 4));
+    EXPECT_FALSE(view->PickButton(5)->Raised);
+
+    PressKey('2', wxMOD_ALT);
+    EXPECT_EQ(ranks.ViewMask, RankTable::AllViews ^ (16 << 4));
+    EXPECT_FALSE(view->PickButton(1)->Raised);
+    EXPECT_TRUE(MenuChecked(26366));
+    EXPECT_GT(Highest(2), 0);
 }
 
 // ---- What the screen shows ---------------------------------------------------------------------
