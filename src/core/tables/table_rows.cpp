@@ -13,7 +13,10 @@ const TableBytes* TableRow::SlotMarks(std::int32_t drawing) const {
 
 bool TableRow::AddHit(std::int32_t drawing, const std::int8_t* marks, int count, int keySize) {
     CurFreq += 1.0;
-    if (Hits.empty() || Hits.back().Drawing != drawing) Hits.push_back(DrawSlot{drawing, NoTableBytes()});
+    if (Hits.empty() || Hits.back().Drawing != drawing) {
+        if (count > keySize) return false;  // no slot is made that would stay without a mark
+        Hits.push_back(DrawSlot{drawing, NoTableBytes()});
+    }
     TableBytes& slot = Hits.back().Marks;
     int free = 0;
     while (free < keySize && slot[static_cast<std::size_t>(free)] >= 0) ++free;

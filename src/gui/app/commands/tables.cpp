@@ -3,6 +3,9 @@
 
 #include "core/app/command_ids.h"
 #include "core/database/game_state.h"
+#include "core/tables/table_kinds.h"
+#include "gui/app/bitmap_frame.h"
+#include "gui/tables/table_dialog.h"
 #include "gui/view/game_view_commands.h"
 
 namespace karvelon::gui {
@@ -25,11 +28,14 @@ void KarvelonApp::RegisterTablesCommands(CommandMap& map) {
     map[c::TablesPartitions] = [this] { CmTablesPartitions(); };
 }
 
-void KarvelonApp::RunTableLauncher(int /*tableCommand*/) {
+// Builds the command's table and runs its dialog over the client area; the game view is hidden
+// meanwhile (RunTable shows it again on every path).
+void KarvelonApp::RunTableLauncher(int tableCommand) {
     GameViewCommands* view = View();
     if (view == nullptr || state_->HistoryHead == nullptr) return;
-    // The table dialogs are not built yet; once they are, the view is hidden while one runs
-    // with the client area as parent, then shown again.
+    const std::optional<TableKind> kind = TableKindForCommand(tableCommand);
+    if (!kind) return;
+    RunTable(frame_->Client(), view->Window(), *state_, ports_, *kind, [this](int topic) { ShowDialogHelp(topic); });
 }
 
 void KarvelonApp::CmTablesNumberHistory() { RunTableLauncher(c::TablesNumberHistory); }

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <new>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/database/game_state.h"
+#include "core/database/records.h"
+#include "core/tables/table_build.h"
+#include "support/fake_game_windows.h"
+#include "support/fake_ports.h"
+#include "support/record_lists.h"
+#include "table_test_support.h"
+
+namespace karvelon {
+namespace {
+
+// A kind whose row r (key r) is hit by the drawings listed for it, with the mark 1.
+TableKind HitsKind(std::vector<std::vector<int>> hitsPerRow, int keySize = 1) {
+    return {"Test", 77, [keySize](const Options&) { return keySize; },
+            [hitsPerRow](TableBuild& build) {
+                build.Keys(static_cast<std::int64_t>(hitsPerRow.size()));
+                for (std::int32_t i = 0; i < build.DrawCount(); ++i) {
+                    build.Scanning(i);
+                    for (std::size_t r = 0; r < hitsPerRow.size(); ++r)
+                        for (int d : hitsPerRow[r])
+                            if (d == i) {
+                                TableBytes key = NoTableBytes();
+                                key[0] = static_cast<std::int8_t>(r);
+                                build.Hit(static_cast<std::int64_t>(r), key, i, {1});
+                            }
+                }
+            }};
+}
+
+TableRows BuildHits(std::vector<std::vector<int>> hitsPerRow, int n, const Ports& ports = Ports{}) {
+    const Options game = testing::TableGame(1, 9, 1, 0, false);
+    std::vector<Data> data(static_cast<std::size_t>(n));
+    std::vector<const Data*> drawings;
+    for (const auto& d : data) drawings.push_back(&d);
+    return BuildTable(HitsKind(std::move(hitsPerRow)), game, drawings, ports);
+}
+
+struct AgingCase {
+    const char* name;
+    int n;
+    std::vector<int> hits;
+    double curAge, avgAge, medAge;
+};
+
+void PrintTo(const AgingCase& c, std::ostream* os) { *os << c.name; }
+
+class Aging : public ::testing::TestWithParam<AgingCase> {};
+
+TEST_P(Aging, GivesTheRowsAgesFromItsGaps) {
+    const AgingCase& c = GetParam();
+    const TableRows table = BuildHits({c.hits}, c.n);
+    ASSERT_EQ(table.Rows.size(), 1u);
+    const TableRow& row = table.Rows[0];
+    EXPECT_DOUBLE_EQ(row.CurAge, c.curAge);
+    EXPECT_DOUBLE_EQ(row.AvgAge, c.avgAge);
+    EXPECT_DOUBLE_EQ(row.MedAge, c.medAge);
+    EXPECT_DOUBLE_EQ(row.CurFreq, static_cast<double>(c.hits.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Aging,
+    ::testing::Values(AgingCase{"OneDrawing", 1, {0}, 0, 1, 0}, AgingCase{"OnlyTheNewest", 6, {5}, 0, 6, 0},
+                      AgingCase{"EveryDrawingOfFour", 4, {0, 1, 2, 3}, 0, 1, 2},
+                      AgingCase{"DrawingsTwoAndFiveOfEight", 8, {2, 5}, 2, 3, 4},
+                      AgingCase{"UnevenGaps", 10, {0, 1, 7}, 2, 8.0 / 3, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableBuild, AvgFreqIsTheMeanCountInEveryRowAndUnhitKeysAreAbsent) {
+    const TableRows table = BuildHits({{0}, {}, {1, 2}, {0, 1, 2, 3}}, 4);
+    ASSERT_EQ(table.Rows.size(), 3u);
+    EXPECT_EQ(KeyText(table.Rows[0].Key, 1), "0");
+    EXPECT_EQ(KeyText(table.Rows[1].Key, 1), "2");
+    EXPECT_EQ(KeyText(table.Rows[2].Key, 1), "3");
+    for (const auto& row : table.Rows) EXPECT_DOUBLE_EQ(row.AvgFreq, 7.0 / 3.0);
+    EXPECT_EQ(table.RowOrder, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(table.DrawCount, 4);
+}
+
+TEST(TableBuild, AFullSlotDropsTheWholeHitsMarksButCountsIt) {
+    TableRow row;
+    const std::int8_t first[] = {1, 2};
+    const std::int8_t second[] = {2, 3};
+    EXPECT_TRUE(row.AddHit(4, first, 2, 3));
+    EXPECT_FALSE(row.AddHit(4, second, 2, 3));
+    EXPECT_DOUBLE_EQ(row.CurFreq, 2.0);
+    ASSERT_NE(row.SlotMarks(4), nullptr);
+    EXPECT_EQ(SlotText(*row.SlotMarks(4), 3), "12");
+    EXPECT_EQ(row.SlotMarks(5), nullptr);  // nothing spilled into the next drawing
+    EXPECT_EQ(row.Hits.size(), 1u);
+}
+
+TEST(TableBuild, HotToColdOrdersByTheStatisticWithTiesInKeyOrder) {
+    // rows 0..4: hits giving CurFreq 1, 3, 1, 3, 2 and CurAge 3, 0, 0, 1, 0 over 6 drawings
+    TableRows table = BuildHits({{2}, {0, 3, 5}, {5}, {1, 2, 4}, {4, 5}}, 6);
+    ASSERT_EQ(table.Rows.size(), 5u);
+    SortRows(table, SortOrder::HotToCold, SortStatistic::CurFrequency, nullptr);
+    EXPECT_EQ(table.RowOrder, (std::vector<std::int32_t>{1, 3, 4, 0, 2}));
+    SortRows(table, SortOrder::HotToCold, SortStatistic::CurAge, nullptr);
+    EXPECT_EQ(table.RowOrder, (std::vector<std::int32_t>{1, 2, 4, 3, 0}));
+    SortRows(table, SortOrder::HotToCold, SortStatistic::MedAge, nullptr);
+    // MedAge, one more than the smallest of these gaps: 0 (one hit), 2 (1, 3, 2), 0, 2 (2, 1, 2), 2 (5, 1)
+    EXPECT_EQ(table.RowOrder, (std::vector<std::int32_t>{0, 2, 1, 3, 4}));
+    SortRows(table, SortOrder::Numerical, SortStatistic::MedAge, nullptr);
+    EXPECT_EQ(table.RowOrder, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+}
+
+TEST(TableBuild, ShowsItsStagesInOrder) {
+    testing::FakePorts fakes;
+    BuildHits({{0}}, 3, fakes.ports());
+    EXPECT_EQ(fakes.progress.captions, (std::vector<std::string>{"Initializing Analysis", "Initializing Analysis",
+                                                                 "Scanning Database", "Calculating Aging",
+                                                                 "Recording Frequencies"}));
+    EXPECT_FALSE(fakes.progress.open);
+}
+
+TEST(TableBuild, RunningOutOfMemorySaysSoAndLeavesAnEmptyTable) {
+    testing::FakePorts fakes;
+    GameState state;
+    state.HistoryCount = 12;
+    const Options game = testing::TableGame(1, 9, 1, 0, false);
+    Data d;
+    const std::vector<const Data*> drawings{&d};
+    const TableKind failing{"Test", 1, [](const Options&) { return 1; },
+                            [](TableBuild& build) {
+                                build.Keys(1);
+                                throw std::bad_alloc();
+                            }};
+    const TableRows table = BuildTable(failing, game, drawings, fakes.ports());
+    EXPECT_TRUE(table.Rows.empty());
+    EXPECT_TRUE(table.RowOrder.empty());
+    EXPECT_EQ(table.KeySize, 0);
+    ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
+    EXPECT_EQ(fakes.prompter.boxes[0].caption, "Table Error");
+    EXPECT_EQ(fakes.prompter.boxes[0].text, "Not enough memory for analysis.");
+    EXPECT_FALSE(fakes.progress.open);
+    EXPECT_EQ(state.HistoryCount, 12);
+}
+
+TEST(TableBuild, NoDrawingsBuildNothing) {
+    const TableRows table = BuildHits({{0}}, 0);
+    EXPECT_TRUE(table.Rows.empty());
+    EXPECT_EQ(table.KeySize, 0);
+}
+
+struct RangeCase {
+    const char* name;
+    bool showingHistory;
+    std::optional<RecordRange> selection;  // the record list's
+    RankTable::Range stored;               // the game's HistorySelection
+    TableRange expected;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+class Range : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(Range, IsChosenAndMadeSane) {
+    const RangeCase& c = GetParam();
+    testing::CallLog log;
+    testing::FakeGameView view(log);
+    GameState state;
+    state.GameList = state.CurrentGame = new OptionsList(nullptr, nullptr);
+    state.CurrentGame->FirstNumber = 1;
+    state.CurrentGame->LastNumber = 9;
+    state.CurrentGame->Picks = 1;
+    state.CurrentGame->BonusPicks = 0;
+    state.CurrentGame->Ranks = std::make_unique<RankTable>(1, 9);
+    state.CurrentGame->Ranks->HistorySelection = c.stored;
+    for (int i = 0; i < 10; ++i) testing::AppendRecord(state, false)->Pick[0] = static_cast<std::int8_t>(i % 9 + 1);
+    state.ShowingHistory = c.showingHistory ? 1 : 0;
+    state.CurrentView = &view;
+    view.list.selection = c.selection;
+
+    const TableRange range = ChooseTableRange(state);
+    EXPECT_EQ(range.first, c.expected.first);
+    EXPECT_EQ(range.last, c.expected.last);
+    const auto drawings = RangeDrawings(state, range);
+    ASSERT_EQ(static_cast<std::int32_t>(drawings.size()), range.Count());
+    EXPECT_EQ(drawings.front()->Pick[0], (range.first - 1) % 9 + 1);
+    EXPECT_EQ(state.HistoryCount, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Range,
+    ::testing::Values(RangeCase{"NumbersWithSelection", true, RecordRange{3, 6}, {1, 10}, {3, 6}},
+                      RangeCase{"NumbersWithoutSelection", true, std::nullopt, {3, 6}, {1, 10}},
+                      RangeCase{"PlaysWithSelection", false, RecordRange{1, 2}, {4, 8}, {4, 8}},
+                      RangeCase{"PlaysWithoutSelection", false, std::nullopt, {4, 8}, {1, 10}},
+                      RangeCase{"StoredZeroZero", false, RecordRange{1, 2}, {0, 0}, {1, 10}},
+                      RangeCase{"StoredMinusOne", false, RecordRange{1, 2}, {-1, -1}, {1, 10}},
+                      RangeCase{"FirstAboveLast", true, RecordRange{7, 2}, {1, 10}, {2, 7}},
+                      RangeCase{"LastBeyondTheList", true, RecordRange{5, 40}, {1, 10}, {5, 10}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace karvelon
