@@ -22,97 +22,19 @@
 #include "core/database/game_io.h"
 #include "core/database/game_state.h"
 #include "core/database/records.h"
-
-// Counts what the program holds on the heap, and its peak since the last reset.
-namespace {
-std::atomic<std::int64_t> heapNow{0};
-std::atomic<std::int64_t> heapPeak{0};
-
-void* Allocate(std::size_t size) {
-    // The size rides in front of the block so the matching delete can count it back.
-    void* block = std::malloc(size + 16);
-    if (!block) throw std::bad_alloc();
-    *static_cast<std::size_t*>(block) = size;
-    std::int64_t now = heapNow += static_cast<std::int64_t>(size);
-    std::int64_t peak = heapPeak.load();
-    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
-    }
-    return static_cast<char*>(block) + 16;
-}
-
-void Release(void* p) {
-    if (!p) return;
-    void* block = static_cast<char*>(p) - 16;
-    heapNow -= static_cast<std::int64_t>(*static_cast<std::size_t*>(block));
-    std::free(block);
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
+#include "heap_counting.h"
+#include "large_database.h"
 
 namespace {
 
 using namespace karvelon;
 
-constexpr int Drawings = 10000;
-constexpr int Plays = 1000000;
+using bench::Drawings;
+using bench::Fill;
+using bench::Plays;
 
 std::string BenchFile() {
     return (std::filesystem::temp_directory_path() / "karvelon-database-bench.kvd").string();
-}
-
-void Append(PlayList*& head, PlayList*& tail, std::int32_t& count, std::int32_t day, unsigned seed) {
-    auto* node = new PlayList(tail);
-    if (!head) head = node;
-    tail = node;
-    ++count;
-    node->Date = PackDayNumber(day);
-    for (int k = 0; k < 6; ++k) node->Pick[k] = static_cast<std::int8_t>(1 + (seed * 7919u + k * 104729u) % 49);
-    node->Bonus[0] = static_cast<std::int8_t>(1 + (seed * 31u) % 49);
-}
-
-// One 6/49 game with a bonus number: drawings on Wednesdays and Saturdays from 1980 on, and
-// a hundred plays for each of the first 10,000 drawing days.
-void Fill(GameState& state) {
-    auto* game = new OptionsList(nullptr, nullptr);
-    std::strcpy(game->Name, "Lotto 6/49");
-    game->Flags = 0x0024;
-    game->FirstNumber = 1;
-    game->LastNumber = 49;
-    game->Picks = 6;
-    game->BonusPicks = 1;
-    game->Ranks = std::make_unique<RankTable>(7, 49);
-    state.GameList = state.CurrentGame = game;
-    int drawings = 0;
-    for (std::int32_t day = DayNumber(1, 1, 1980); drawings < Drawings; ++day) {
-        if (!(PlayDayBit(day) & (0x04 | 0x20))) continue;
-        Append(state.HistoryHead, state.HistoryTail, state.HistoryCount, day, static_cast<unsigned>(drawings));
-        for (int p = 0; p < Plays / Drawings; ++p)
-            Append(state.PlaysHead, state.PlaysTail, state.PlaysCount, day,
-                   static_cast<unsigned>(drawings * 100 + p));
-        ++drawings;
-    }
 }
 
 // Removes the benchmark's file when the program ends.

@@ -1,0 +1,50 @@
+#pragma once
+// The large database of the save, load and rebuild benchmarks: one 6/49 game with a bonus
+// number, 10,000 drawings and 1,000,000 plays.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "core/database/calendar.h"
+#include "core/database/game_state.h"
+#include "core/database/records.h"
+
+namespace karvelon::bench {
+
+constexpr int Drawings = 10000;
+constexpr int Plays = 1000000;
+
+inline void Append(PlayList*& head, PlayList*& tail, std::int32_t& count, std::int32_t day, unsigned seed) {
+    auto* node = new PlayList(tail);
+    if (!head) head = node;
+    tail = node;
+    ++count;
+    node->Date = PackDayNumber(day);
+    for (int k = 0; k < 6; ++k) node->Pick[k] = static_cast<std::int8_t>(1 + (seed * 7919u + k * 104729u) % 49);
+    node->Bonus[0] = static_cast<std::int8_t>(1 + (seed * 31u) % 49);
+}
+
+// One 6/49 game with a bonus number: drawings on Wednesdays and Saturdays from 1980 on, and
+// a hundred plays for each of the first 10,000 drawing days.
+inline void Fill(GameState& state) {
+    auto* game = new OptionsList(nullptr, nullptr);
+    std::strcpy(game->Name, "Lotto 6/49");
+    game->Flags = 0x0024;
+    game->FirstNumber = 1;
+    game->LastNumber = 49;
+    game->Picks = 6;
+    game->BonusPicks = 1;
+    game->Ranks = std::make_unique<RankTable>(7, 49);
+    state.GameList = state.CurrentGame = game;
+    int drawings = 0;
+    for (std::int32_t day = DayNumber(1, 1, 1980); drawings < Drawings; ++day) {
+        if (!(PlayDayBit(day) & (0x04 | 0x20))) continue;
+        Append(state.HistoryHead, state.HistoryTail, state.HistoryCount, day, static_cast<unsigned>(drawings));
+        for (int p = 0; p < Plays / Drawings; ++p)
+            Append(state.PlaysHead, state.PlaysTail, state.PlaysCount, day,
+                   static_cast<unsigned>(drawings * 100 + p));
+        ++drawings;
+    }
+}
+
+}  // namespace karvelon::bench
