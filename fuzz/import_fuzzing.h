@@ -3,6 +3,7 @@
 // editor that keeps a suspicious record as the file gave it, and the checks every import must
 // pass whatever its file held. An input, as the seeds in fuzz/corpus/import_* are, is the shape
 // byte followed by the file.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -121,6 +122,20 @@ inline void CheckImport(const char* target, std::uint8_t shape, const ImportBenc
         back = back->Next;
     }
     if (back) Finding(target, "more records read back than were written");
+}
+
+using ImportFunction = void (*)(GameState&, const Ports&, ByteStream&, RecordListPort*);
+
+// One input of an import target: the game its first byte chooses, the rest as the file read
+// into the shown list, then the checks.
+inline int FuzzImport(const char* target, ImportFunction import, const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    ImportBench bench(data[0]);
+    const std::int32_t other = bench.state.ShowingHistory ? bench.state.PlaysCount : bench.state.HistoryCount;
+    MemoryStream file(std::vector<unsigned char>(data + 1, data + size));
+    import(bench.state, bench.ports, file, nullptr);
+    CheckImport(target, data[0], bench, other);
+    return 0;
 }
 
 }  // namespace karvelon::fuzzing
