@@ -49,6 +49,18 @@ void KarvelonApp::CmViewNumberWheel() {
 }
 // Self Test and Vector Analysis run over the frame's client area with the game view hidden; the
 // view comes back on every path, also when the dialog throws.
+namespace {
+template <class Run>
+void WithWindowHidden(wxWindow* window, Run run) {
+    window->Hide();
+    struct ShowAgain {
+        wxWindow* window;
+        ~ShowAgain() { window->Show(); }
+    } showAgain{window};
+    run();
+}
+}  // namespace
+
 void KarvelonApp::CmViewSelfTest() {
     GameViewCommands* view = View();
     if (view == nullptr || state_->CurrentGame == nullptr || state_->HistoryCount <= 20) return;
@@ -56,16 +68,10 @@ void KarvelonApp::CmViewSelfTest() {
     view->CommitPendingEdits();
     platform::EventPump ownPump;
     Pump& pump = ports_.pump != nullptr ? *ports_.pump : ownPump;
-    {
-        wxWindow* viewWindow = view->Window();
-        viewWindow->Hide();
-        struct ShowAgain {
-            wxWindow* window;
-            ~ShowAgain() { window->Show(); }
-        } showAgain{viewWindow};
+    WithWindowHidden(view->Window(), [&] {
         SelfTest dialog(frame_->Client(), *state_, pump, [this](int topic) { ShowDialogHelp(topic); });
         dialog.RunModal();
-    }
+    });
     view->SyncControls();
     pump.LetThrough(PumpKind::UiOnly);
     view->RefreshGraph();
@@ -76,16 +82,10 @@ void KarvelonApp::CmViewVectorAnalysis() {
     if (view == nullptr || state_->CurrentGame == nullptr || state_->HistoryCount <= 20) return;
     platform::EventPump ownPump;
     Pump& pump = ports_.pump != nullptr ? *ports_.pump : ownPump;
-    {
-        wxWindow* viewWindow = view->Window();
-        viewWindow->Hide();
-        struct ShowAgain {
-            wxWindow* window;
-            ~ShowAgain() { window->Show(); }
-        } showAgain{viewWindow};
+    WithWindowHidden(view->Window(), [&] {
         VectorAnalysis dialog(frame_->Client(), *state_, pump, [this](int topic) { ShowDialogHelp(topic); });
         dialog.RunModal();
-    }
+    });
     pump.LetThrough(PumpKind::UiOnly);
 }
 
