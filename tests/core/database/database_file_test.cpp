@@ -14,6 +14,7 @@ using testing::AddGame;
 using testing::AddRecord;
 using testing::Contents;
 using testing::DatabaseBench;
+using testing::Definition;
 using testing::FileSizeLimit;
 using testing::Put32At;
 using testing::ReadBytes;
@@ -42,17 +43,6 @@ struct OpenedTwoGames {
     DatabaseBench bench;
     OpenedTwoGames() { bench.Open(path); }
 };
-
-Options Definition(const char* name) {
-    Options definition;
-    std::strcpy(definition.Name, name);
-    definition.Flags = 0x0012;
-    definition.FirstNumber = 1;
-    definition.LastNumber = 36;
-    definition.Picks = 5;
-    definition.BonusPicks = 0;
-    return definition;
-}
 
 TEST(FileOpenTest, ReadsEveryGameLetsTheUserChooseAndLoadsIt) {
     ScratchDirectory dir;

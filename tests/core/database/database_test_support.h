@@ -137,6 +137,18 @@ inline std::vector<std::vector<int>> Contents(PlayList* head) {
     return rows;
 }
 
+// A 5/36 game of the given name, as the game dialog hands it over.
+inline Options Definition(const char* name) {
+    Options definition;
+    std::strcpy(definition.Name, name);
+    definition.Flags = 0x0012;
+    definition.FirstNumber = 1;
+    definition.LastNumber = 36;
+    definition.Picks = 5;
+    definition.BonusPicks = 0;
+    return definition;
+}
+
 // A state with a game view, ports and fakes, as the application has them.
 struct DatabaseBench {
     FakeGamePorts fakes;

@@ -12,6 +12,7 @@ using testing::AddGame;
 using testing::AddRecord;
 using testing::Contents;
 using testing::DatabaseBench;
+using testing::Definition;
 using testing::ReadBytes;
 using testing::ScratchDirectory;
 
@@ -227,17 +228,6 @@ TEST(GameDeleteTest, AFailedRebuildOfTheFirstGameKeepsItInTheFile) {
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_TRUE(bench.state.DatabaseFile.IsOpen());
     EXPECT_EQ(GameNamesIn(bench.state).size(), 2u);
-}
-
-Options Definition(const char* name) {
-    Options definition;
-    std::strcpy(definition.Name, name);
-    definition.Flags = 0x0012;
-    definition.FirstNumber = 1;
-    definition.LastNumber = 36;
-    definition.Picks = 5;
-    definition.BonusPicks = 0;
-    return definition;
 }
 
 TEST(GameNewTest, AppendsTheGameAndShowsIt) {
