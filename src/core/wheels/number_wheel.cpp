@@ -588,6 +588,18 @@ NumberWheel::Step NumberWheel::FailureLimit(std::int64_t limit, std::int64_t& re
     return Step::Go;
 }
 
+NumberWheel::Offer NumberWheel::OfferPlay(const std::int16_t* buffer, std::int64_t limit, std::int64_t& refusals) {
+    const AddPlayResult result = AddPlay(buffer, State.Date);
+    if (result == AddPlayResult::OutOfMemory) {
+        TellOutOfMemory();
+        return Offer::Stop;
+    }
+    if (result == AddPlayResult::Duplicate)
+        return FailureLimit(limit, refusals) == Step::Stop ? Offer::Stop : Offer::Refused;
+    refusals = 0;
+    return Offer::Added;
+}
+
 NumberWheel::Step NumberWheel::CountVisited(AddPlayResult result, std::int64_t& percent) {
     if (result == AddPlayResult::OutOfMemory) {
         TellOutOfMemory();
@@ -712,16 +724,9 @@ void NumberWheel::GenerateGuaranty(const WheelSettings& settings, int pooled) {
                 take(j, n);
             }
         }
-        const AddPlayResult result = AddPlay(buffer, State.Date);
-        if (result == AddPlayResult::OutOfMemory) {
-            TellOutOfMemory();
-            break;
-        }
-        if (result == AddPlayResult::Duplicate) {
-            if (FailureLimit(limit, refusals) == Step::Stop) break;
-            continue;
-        }
-        refusals = 0;
+        const Offer offer = OfferPlay(buffer, limit, refusals);
+        if (offer == Offer::Stop) break;
+        if (offer == Offer::Refused) continue;
         ++i;
         ++State.Generated;
         SetGauge(State.Generated, plays, percent);
@@ -797,16 +802,9 @@ void NumberWheel::GenerateRandom(const PickLists& lists, const WheelSettings& se
             if (!game_.repeat) marked[n] = true;
         }
         if (!formed) continue;
-        const AddPlayResult result = AddPlay(buffer, State.Date);
-        if (result == AddPlayResult::OutOfMemory) {
-            TellOutOfMemory();
-            break;
-        }
-        if (result == AddPlayResult::Duplicate) {
-            if (FailureLimit(limit, refusals) == Step::Stop) break;
-            continue;
-        }
-        refusals = 0;
+        const Offer offer = OfferPlay(buffer, limit, refusals);
+        if (offer == Offer::Stop) break;
+        if (offer == Offer::Refused) continue;
         ++added;
         ++State.Generated;
         SetGauge(added, plays, percent);

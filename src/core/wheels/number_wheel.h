@@ -110,6 +110,10 @@ private:
     Step CountVisited(AddPlayResult result, std::int64_t& percent);
     // One more refusal in a row; Stop when the user gives up.
     Step FailureLimit(std::int64_t limit, std::int64_t& refusals);
+    // A random play offered to the list: Added; Refused as a duplicate, to be drawn again; or
+    // Stop, out of memory or the user giving up after too many refusals in a row.
+    enum class Offer { Added, Refused, Stop };
+    Offer OfferPlay(const std::int16_t* buffer, std::int64_t limit, std::int64_t& refusals);
     bool CanFormDifferentPlay(WheelMethod method) const;
     void TellOutOfMemory();
     void SetGauge(std::int64_t done, std::int64_t total, std::int64_t& shown);
