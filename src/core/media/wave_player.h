@@ -56,6 +56,7 @@ public:
     // Loads and locks as needed, plays, then releases by LoadLevel (or what this call made).
     // A sound that cannot be loaded gives the data object's error (wpNotFound).
     virtual bool Play();
+    using wpWaveObject::Play;  // playing a given image stays reachable
     bool Start() override { return Play(); }
     // Ends a play (from a message let through while it waits) and releases by LoadLevel.
     bool Stop() override;
