@@ -96,14 +96,7 @@ void LimitTable::DrawBackground(wxDC& dc, const LimitTableGeometry& g) {
     const int bottom = g.Height - 1;
     const int headingBottom = g.RowTop[1] - 1;  // the black line under the heading
 
-    Fill(dc, 0, 0, right, 0, kBlack);
-    Fill(dc, 0, bottom, right, bottom, kBlack);
-    Fill(dc, 0, 0, 0, bottom, kBlack);
-    Fill(dc, right, 0, right, bottom, kBlack);
-    Fill(dc, 1, 1, right - 1, 1, kWhite);
-    Fill(dc, 1, 1, 1, bottom - 1, kWhite);
-    Fill(dc, 1, bottom - 1, right - 1, bottom - 1, kDarkGrey);
-    Fill(dc, right - 1, 1, right - 1, bottom - 1, kDarkGrey);
+    FramedPanel(dc, right, bottom);
 
     // Between the method columns: dotted below the heading, black in it.
     for (int j = 2; j < kLimitTableColumns; ++j) {

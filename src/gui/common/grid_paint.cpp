@@ -42,6 +42,14 @@ void Panel(wxDC& dc, int x0, int y0, int x1, int y1, bool sunken) {
     Fill(dc, x1, y0, x1, y1, shadow);
 }
 
+void FramedPanel(wxDC& dc, int right, int bottom) {
+    Fill(dc, 0, 0, right, 0, kBlack);
+    Fill(dc, 0, bottom, right, bottom, kBlack);
+    Fill(dc, 0, 0, 0, bottom, kBlack);
+    Fill(dc, right, 0, right, bottom, kBlack);
+    Panel(dc, 1, 1, right - 1, bottom - 1);
+}
+
 void CentredText(wxDC& dc, const wxString& text, int left, int right, int y) {
     const wxSize extent = dc.GetTextExtent(text);
     dc.DrawText(text, left + (right - left - extent.x) / 2, y);

@@ -24,6 +24,8 @@ void DottedBox(wxDC& dc, int x0, int y0, int x1, int y1, const wxColour& colour)
 // A one-pixel 3-D edge around the inclusive rectangle: white top and left, dark grey bottom and
 // right (swapped when sunken).
 void Panel(wxDC& dc, int x0, int y0, int x1, int y1, bool sunken = false);
+// The grids' frame over 0..right by 0..bottom: a black outline with a raised panel edge inside.
+void FramedPanel(wxDC& dc, int right, int bottom);
 // Text centred between left and right (right exclusive) with its top at y.
 void CentredText(wxDC& dc, const wxString& text, int left, int right, int y);
 // The grids' bold "Arial" at pixelHeight (at least 1).

@@ -126,14 +126,7 @@ void DataTable::DrawGrid(wxDC& dc, const RecordListGeometry& g) {
 
     // Frame, with a white inner line along the left and top and a dark grey one along the
     // right and bottom.
-    Fill(dc, 0, 0, right, 0, kBlack);
-    Fill(dc, 0, bottom, right, bottom, kBlack);
-    Fill(dc, 0, 0, 0, bottom, kBlack);
-    Fill(dc, right, 0, right, bottom, kBlack);
-    Fill(dc, 1, 1, right - 1, 1, kWhite);
-    Fill(dc, 1, 1, 1, bottom - 1, kWhite);
-    Fill(dc, 1, bottom - 1, right - 1, bottom - 1, kDarkGrey);
-    Fill(dc, right - 1, 1, right - 1, bottom - 1, kDarkGrey);
+    FramedPanel(dc, right, bottom);
 
     // Column lines: dotted in the data area, black in the header.
     for (int k = 0; k < kRecordListNumberColumns; ++k) {
