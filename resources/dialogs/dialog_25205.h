@@ -6,6 +6,7 @@
 // pick buttons with their upper and lower limit spins, the method boxes and the graph mode radios.
 // Item 21002 is a stand-in: the view puts its record list there. A limit spin's text is its value
 // before the view sets it from the game.
+#include "dialogs/game_view_ids.h"
 #include "platform/dialog_template.h"
 
 namespace karvelon::resources {

@@ -13,13 +13,14 @@
 #include "core/ports/record_list.h"
 #include "core/view/record_list_model.h"
 #include "core/view/record_list_rows.h"
+#include "dialogs/game_view_ids.h"
 #include "platform/kept_bitmap_control.h"
 
 namespace karvelon::gui {
 
 class DataTable final : public platform::KeptBitmapControl, public RecordListPort {
 public:
-    static constexpr int ControlId = 21002;
+    static constexpr int ControlId = resources::gameview::RecordList;
 
     // Sits on the view's item 21002 at pos with size (scroll bar strip included).
     DataTable(wxWindow* parent, wxWindowID id, GameState& state, const wxPoint& pos,

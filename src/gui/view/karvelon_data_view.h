@@ -16,6 +16,7 @@
 
 #include "core/view/game_view_model.h"
 #include "gui/view/game_view_commands.h"
+#include "dialogs/game_view_ids.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::gui {
@@ -27,25 +28,25 @@ class TGraph;
 
 class KarvelonDataView final : public platform::TemplatePanel, public GameViewCommands {
 public:
-    static constexpr int ListHeadingId = 21001;
-    static constexpr int RecordListId = 21002;
-    static constexpr int EditId = 21003;
-    static constexpr int InsertId = 21004;
-    static constexpr int DeleteId = 21005;
-    static constexpr int RecalculateId = 21006;
-    static constexpr int SwitchListId = 21007;
-    static constexpr int GraphHeadingId = 21008;
-    static constexpr int GraphId = 21009;
-    static constexpr int GraphScrollId = 21010;
-    static constexpr int PickingHeadingId = 21011;
-    static constexpr int MethodsHeadingId = 21012;
-    static constexpr int FirstMethodBoxId = 21013;  // Aging, Delta, Frequency, Trend
-    static constexpr int GraphViewHeadingId = 21017;
-    static constexpr int NumericalRadioId = 21018;
-    static constexpr int HistoricalRadioId = 21019;
-    static constexpr int FirstUpperSpinId = 21023;  // + position
-    static constexpr int FirstLowerSpinId = 21031;  // + position
-    static constexpr int FirstPickButtonId = 21039; // + position
+    static constexpr int ListHeadingId = resources::gameview::ListHeading;
+    static constexpr int RecordListId = resources::gameview::RecordList;
+    static constexpr int EditId = resources::gameview::Edit;
+    static constexpr int InsertId = resources::gameview::Insert;
+    static constexpr int DeleteId = resources::gameview::Delete;
+    static constexpr int RecalculateId = resources::gameview::Recalculate;
+    static constexpr int SwitchListId = resources::gameview::SwitchList;
+    static constexpr int GraphHeadingId = resources::gameview::GraphHeading;
+    static constexpr int GraphId = resources::gameview::Graph;
+    static constexpr int GraphScrollId = resources::gameview::GraphScroll;
+    static constexpr int PickingHeadingId = resources::gameview::PickingHeading;
+    static constexpr int MethodsHeadingId = resources::gameview::MethodsHeading;
+    static constexpr int FirstMethodBoxId = resources::gameview::FirstMethodBox;
+    static constexpr int GraphViewHeadingId = resources::gameview::GraphViewHeading;
+    static constexpr int NumericalRadioId = resources::gameview::NumericalRadio;
+    static constexpr int HistoricalRadioId = resources::gameview::HistoricalRadio;
+    static constexpr int FirstUpperSpinId = resources::gameview::FirstUpperSpin;
+    static constexpr int FirstLowerSpinId = resources::gameview::FirstLowerSpin;
+    static constexpr int FirstPickButtonId = resources::gameview::FirstPickButton;
 
     // The view of state.CurrentGame (which needs its analysis table) in layout dialogId
     // (25203..25206), centred in parent. Shows the winning numbers (ShowingHistory = 1) and the
