@@ -10,38 +10,15 @@
 #include "core/analysis/drawing_snapshot.h"
 #include "core/analysis/self_test_engine.h"
 #include "core/database/records.h"
+#include "lotto_history.h"
 
 namespace {
 
 using karvelon::PlayList;
 
-struct History {
-    karvelon::Options game;
-    std::vector<std::unique_ptr<PlayList>> drawings;
-};
+using karvelon::bench::History;
 
-History MakeHistory(int count) {
-    History h;
-    h.game.FirstNumber = 1;
-    h.game.LastNumber = 49;
-    h.game.Picks = 6;
-    h.game.BonusPicks = 2;
-    std::mt19937 random(99);
-    std::vector<int> numbers(49);
-    std::iota(numbers.begin(), numbers.end(), 1);
-    PlayList* previous = nullptr;
-    for (int d = 0; d < count; ++d) {
-        h.drawings.push_back(std::make_unique<PlayList>(previous));
-        PlayList& node = *h.drawings.back();
-        std::shuffle(numbers.begin(), numbers.end(), random);
-        for (int p = 0; p < 6; ++p) node.Pick[p] = static_cast<std::int8_t>(numbers[p]);
-        std::sort(node.Pick, node.Pick + 6);
-        node.Bonus[0] = static_cast<std::int8_t>(numbers[6]);
-        node.Bonus[1] = static_cast<std::int8_t>(numbers[7]);
-        previous = &node;
-    }
-    return h;
-}
+History MakeHistory(int count) { return karvelon::bench::MakeHistory(count, 99); }
 
 void RunTest(benchmark::State& state, const History& h, bool useAll, std::int32_t window) {
     const auto count = static_cast<std::int32_t>(h.drawings.size());

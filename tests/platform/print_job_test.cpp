@@ -17,39 +17,23 @@
 #include <wx/timer.h>
 
 #include "gui_support/gui_test.h"
+#include "gui_support/pdf_output.h"
 #include "gui_support/modal_script.h"
 #include "platform/print_job.h"
 
 namespace karvelon::platform {
 namespace {
 
+using testing::PageCount;
+using testing::PdfPageText;
+using testing::PdfPath;
+using testing::PrintToFileSettings;
+using testing::Shell;
+
+// The text of one page (layout order).
+std::string PageText(const std::string& pdf, int page) { return PdfPageText(pdf, page, "-layout"); }
+
 using karvelon::testing::OutputPath;
-
-std::string Shell(const std::string& command) {
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return output;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) output.append(buffer.data(), n);
-    return output;
-}
-
-// <build>/test-output/<name>.pdf
-std::string PdfPath(const std::string& name) {
-    std::string path = OutputPath(name);
-    return path.replace(path.size() - 4, 4, ".pdf");
-}
-
-int PageCount(const std::string& pdf) {
-    const std::string info = Shell("pdfinfo '" + pdf + "'");
-    const auto at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
-
-std::string PageText(const std::string& pdf, int page) {
-    const std::string n = std::to_string(page);
-    return Shell("pdftotext -layout -f " + n + " -l " + n + " '" + pdf + "' -");
-}
 
 // Page 1 rendered at 72 pixels per inch (one pixel per point), saved beside the PDF as PNG.
 wxImage Render(const std::string& pdf) {
@@ -317,20 +301,6 @@ TEST(PrintJob, RealPrintDialogGivesBackTheRangeAsTyped) {
     EXPECT_TRUE(pressed);
     EXPECT_EQ(range.from, 5);
     EXPECT_EQ(range.to, 7);
-}
-
-// GTK's print settings under wx's print data, to point its file printer at a PDF.
-void PrintToFileSettings(wxPrintData& data, const std::string& pdf) {
-    using Set = void (*)(void*, const char*, const char*);
-    const auto set = reinterpret_cast<Set>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
-    ASSERT_NE(set, nullptr);
-    data.SetPrinterName("Print to File");
-    data.SetFilename(wxString::FromUTF8(pdf));
-    data.ConvertToNative();
-    void* config = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
-    set(config, "printer", "Print to File");
-    set(config, "output-file-format", "pdf");
-    set(config, "output-uri", ("file://" + pdf).c_str());
 }
 
 // Presses a button of the GTK dialog on screen once it is up, saving a screenshot first.

@@ -22,38 +22,22 @@
 #include "core/database/calendar.h"
 #include "core/database/game_state.h"
 #include "gui_support/gui_test.h"
+#include "gui_support/pdf_output.h"
 #include "support/record_lists.h"
 
 namespace karvelon::gui {
 namespace {
 
+using testing::PageCount;
+using testing::PdfPageText;
+using testing::PdfPath;
+using testing::PrintToFileSettings;
+using testing::Shell;
+
+// The text of one page (raw order).
+std::string PageText(const std::string& pdf, int page) { return PdfPageText(pdf, page, "-raw"); }
+
 using testing::OutputPath;
-
-std::string Shell(const std::string& command) {
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return output;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) output.append(buffer.data(), n);
-    return output;
-}
-
-std::string PdfPath(const std::string& name) {
-    std::string path = OutputPath(name);
-    return path.replace(path.size() - 4, 4, ".pdf");
-}
-
-int PageCount(const std::string& pdf) {
-    const std::string info = Shell("pdfinfo '" + pdf + "'");
-    const auto at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
-
-// The text of one page in the order it was drawn.
-std::string PageText(const std::string& pdf, int page) {
-    const std::string n = std::to_string(page);
-    return Shell("pdftotext -raw -f " + n + " -l " + n + " '" + pdf + "' -");
-}
 
 // The first numbers of the record lines of a text, in order ("mm/dd/yyyy nn-..." lines).
 std::vector<int> RecordsIn(const std::string& text) {

@@ -17,28 +17,21 @@
 #include <wx/uiaction.h>
 
 #include "gui_support/gui_test.h"
+#include "gui_support/pdf_output.h"
 #include "gui_support/modal_script.h"
 
 namespace karvelon::gui {
 namespace {
 
+using testing::PageCount;
+using testing::PdfPageText;
+using testing::PdfPath;
+using testing::PrintToFileSettings;
+using testing::Shell;
+
 using testing::PixelAt;
 
 const wxColour kLightGrey(192, 192, 192);
-
-std::string Shell(const std::string& command) {
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return output;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) output.append(buffer.data(), n);
-    return output;
-}
-
-std::string PdfPath(const std::string& name) {
-    std::string path = testing::OutputPath(name);
-    return path.replace(path.size() - 4, 4, ".pdf");
-}
 
 TableBytes Bytes(std::initializer_list<int> values) {
     TableBytes bytes = NoTableBytes();
@@ -262,20 +255,6 @@ struct GtkCalls {
         freeList(all);
     }
 };
-
-// GTK's print settings under wx's print data, to point its file printer at a PDF.
-void PrintToFileSettings(wxPrintData& data, const std::string& pdf) {
-    using Set = void (*)(void*, const char*, const char*);
-    const auto set = reinterpret_cast<Set>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
-    ASSERT_NE(set, nullptr);
-    data.SetPrinterName("Print to File");
-    data.SetFilename(wxString::FromUTF8(pdf));
-    data.ConvertToNative();
-    void* config = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
-    set(config, "printer", "Print to File");
-    set(config, "output-file-format", "pdf");
-    set(config, "output-uri", ("file://" + pdf).c_str());
-}
 
 // GTK's real dialog: the file printer, From 3 To 7 typed into its page range, then Print.
 TEST_F(CommonTableTest, RealPrintDialogPrintsTheRowsTyped) {

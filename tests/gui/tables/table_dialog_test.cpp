@@ -19,22 +19,20 @@
 #include "core/tables/number_tables.h"
 #include "gui/tables/common_table.h"
 #include "gui_support/gui_test.h"
+#include "gui_support/pdf_output.h"
 #include "support/fake_ports.h"
 #include "support/record_lists.h"
 
 namespace karvelon::gui {
 namespace {
 
-using testing::ModalScript;
+using testing::PageCount;
+using testing::PdfPageText;
+using testing::PdfPath;
+using testing::PrintToFileSettings;
+using testing::Shell;
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return output;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) output.append(buffer, n);
-    return output;
-}
+using testing::ModalScript;
 
 const ModalScript::Match Table = ModalScript::Match::Template(TableDialog::TemplateId);
 

@@ -27,6 +27,7 @@
 #include "gui/wheels/wheel_commands.h"
 #include "gui/wheels/wheel_text_printout.h"
 #include "gui_support/gui_test.h"
+#include "gui_support/pdf_output.h"
 #include "platform/print_job.h"
 #include "core/database/rank_table.h"
 #include "core/database/game_state.h"
@@ -36,6 +37,12 @@
 
 namespace karvelon::gui {
 namespace {
+
+using testing::PageCount;
+using testing::PdfPageText;
+using testing::PdfPath;
+using testing::PrintToFileSettings;
+using testing::Shell;
 
 using testing::ModalScript;
 
@@ -254,15 +261,6 @@ TEST_F(CustomWheels, DescriptionUnderTheWheelsName) {
     EXPECT_EQ(text,
               "Guaranty 2 matches on 3 hits\nout of a pool of 4 numbers\n\nThis wheel will generate 2 plays\n\n"
               "A small wheel\n");
-}
-
-std::string Shell(const std::string& command) {
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return output;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) output.append(buffer.data(), n);
-    return output;
 }
 
 TEST_F(CustomWheels, PrintingTheChosenLinesOfAFiveLineText) {
