@@ -1,0 +1,223 @@
+// Opening a large database through the program: File/Open on the program's own ports (progress
+// window, pump, game view in the main frame, menu), timed from the file chooser's answer to the
+// game view loaded, and on to its record list's first paint after that. The same run times the
+// core load of the same file (LoadGame without ports) and reports the ratio. Needs an X display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" ./open_bench
+// The database is the large one of the load benchmark (10,000 drawings, 1,000,000 plays), with
+// its analysis computed and its range stored, as the program leaves a database it saved: so
+// the open asks nothing and recomputes nothing.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/filedlg.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/toplevel.h>
+
+#include "core/app/command_ids.h"
+#include "core/database/database_file.h"
+#include "core/database/game_io.h"
+#include "core/database/game_state.h"
+#include "core/database/records.h"
+#include "gui/app/karvelon_app.h"
+#include "gui/common/progress_window.h"
+#include "gui/view/data_table.h"
+#include "large_database.h"
+
+namespace {
+
+using namespace karvelon;
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "open_bench: %s\n", what);
+    std::exit(2);
+}
+
+std::string BenchFile() {
+    return (std::filesystem::temp_directory_path() / "karvelon-open-bench.kvd").string();
+}
+
+struct RemoveAtExit {
+    std::string path;
+    ~RemoveAtExit() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+};
+
+const std::string& SavedFile() {
+    static RemoveAtExit cleanup{BenchFile()};
+    static const std::string path = [] {
+        GameState state;
+        bench::Fill(state);
+        RankTable& ranks = *state.CurrentGame->Ranks;
+        if (!ranks.Compute(state.HistoryHead, state.HistoryCount, *state.CurrentGame, nullptr, Ports{}))
+            Fail("analysis failed");
+        ranks.HistorySelection = {1, state.HistoryCount};
+        ranks.NeedsRecalc = 0;
+        std::string file = BenchFile();
+        if (!state.DatabaseFile.Open(file, "wb+") || !WriteGameChanges(state, Ports{}, state.DatabaseFile))
+            Fail("cannot write the database");
+        return file;
+    }();
+    return path;
+}
+
+// The user's part of the file chooser: the database is chosen at once. Any other dialog during
+// the open is a fault of the path measured.
+class ChooserAnswer final : public wxModalDialogHook {
+public:
+    ChooserAnswer() { Register(); }
+    ~ChooserAnswer() override { Unregister(); }
+    Clock::time_point answeredAt{};
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* chooser = wxDynamicCast(dialog, wxFileDialog);
+        if (!chooser) {
+            std::fprintf(stderr, "open_bench: unexpected dialog \"%s\"\n", dialog->GetTitle().utf8_string().c_str());
+            std::exit(2);
+        }
+        const wxString path = wxString::FromUTF8(SavedFile());
+        chooser->SetPath(path);
+        // GTK's chooser takes the path in asynchronously.
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (chooser->GetPath() != path && Clock::now() < deadline)
+            wxEventLoopBase::GetActive()->DispatchTimeout(5);
+        if (chooser->GetPath() != path) Fail("the file chooser did not take the database");
+        answeredAt = Clock::now();
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// Notes when the game view's record list is painted.
+class PaintWatch final : public wxEventFilter {
+public:
+    PaintWatch() { wxEvtHandler::AddFilter(this); }
+    ~PaintWatch() override { wxEvtHandler::RemoveFilter(this); }
+    int paints = 0;
+
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_PAINT && dynamic_cast<gui::DataTable*>(event.GetEventObject())) ++paints;
+        return Event_Skip;
+    }
+};
+
+struct OpenTimes {
+    double loadedMs, paintedMs;
+};
+
+bool AnyProgressWindow() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<gui::ProgressWindow*>(window) && !wxPendingDelete.Member(window)) return true;
+    return false;
+}
+
+OpenTimes OpenThroughProgram(gui::KarvelonApp& app) {
+    ChooserAnswer chooser;
+    PaintWatch watch;
+    app.OnMenuCommand(commands::FileOpen);
+    const Clock::time_point loaded = Clock::now();
+    const int paintsBefore = watch.paints;
+    // The first paint of the list after the load; GTK paints on its frame clock.
+    const auto deadline = loaded + std::chrono::seconds(2);
+    while (watch.paints == paintsBefore && Clock::now() < deadline) wxEventLoopBase::GetActive()->DispatchTimeout(1);
+    const Clock::time_point painted = Clock::now();
+
+    const GameState& state = app.State();
+    if (!state.CurrentView || state.HistoryCount != bench::Drawings || state.PlaysCount != bench::Plays)
+        Fail("the database did not open whole");
+    if (AnyProgressWindow()) Fail("the progress window stayed open");
+    if (watch.paints == paintsBefore) Fail("the record list was not painted after the load");
+    return {Ms(loaded - chooser.answeredAt), Ms(painted - chooser.answeredAt)};
+}
+
+double CoreLoad() {
+    auto state = std::make_unique<GameState>();
+    const Clock::time_point start = Clock::now();
+    if (!state->DatabaseFile.Open(SavedFile(), "rb+") || ReadGameList(*state) != GameListRead::Read)
+        Fail("cannot read the database");
+    state->CurrentGame = state->GameList;
+    state->DatabasePath = SavedFile();
+    LoadGame(*state, Ports{});
+    const double ms = Ms(Clock::now() - start);
+    if (state->HistoryCount + state->PlaysCount != bench::Drawings + bench::Plays) Fail("records missing");
+    return ms;
+}
+
+void BM_OpenThroughProgram(benchmark::State& bench) {
+    gui::KarvelonApp& app = wxGetApp();
+    SavedFile();
+    double bestOpen = 1e9, bestPaint = 1e9, bestCore = 1e9;
+    for (auto _ : bench) {
+        bestCore = std::min(bestCore, CoreLoad());
+        const OpenTimes times = OpenThroughProgram(app);
+        bench.SetIterationTime(times.loadedMs / 1000.0);
+        bestOpen = std::min(bestOpen, times.loadedMs);
+        bestPaint = std::min(bestPaint, times.paintedMs);
+        app.OnMenuCommand(commands::FileClose);
+        if (app.State().CurrentView) Fail("File/Close left the game open");
+        wxTheApp->ProcessPendingEvents();
+    }
+    bench.counters["open_ms"] = bestOpen;
+    bench.counters["painted_ms"] = bestPaint;
+    bench.counters["core_load_ms"] = bestCore;
+    bench.counters["times_core"] = bestOpen / bestCore;
+    bench.counters["painted_times_core"] = bestPaint / bestCore;
+}
+BENCHMARK(BM_OpenThroughProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The program itself, without its start-up File/Open: the benchmark picks File/Open from the
+// menu once the main loop runs, as a user does.
+class BenchApp final : public gui::KarvelonApp {
+public:
+    bool OnInit() override {
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        return KarvelonApp::OnInit();
+    }
+    int OnRun() override { return wxApp::OnRun(); }
+};
+
+}  // namespace
+
+karvelon::gui::KarvelonApp& wxGetApp() { return *static_cast<karvelon::gui::KarvelonApp*>(wxApp::GetInstance()); }
+
+int main(int argc, char** argv) {
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "open_bench needs an X display: xvfb-run -a -s \"-screen 0 1280x1024x24\" %s\n", argv[0]);
+        return 2;
+    }
+    setenv("GTK_THEME", "Adwaita", 0);
+    setenv("NO_AT_BRIDGE", "1", 0);
+    setenv("GDK_BACKEND", "x11", 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    wxApp::SetInstance(new BenchApp);
+    if (!wxEntryStart(argc, argv)) Fail("cannot start the wx application");
+    if (!wxTheApp->CallOnInit()) Fail("the program did not start");
+    // Run from inside the main loop, as a menu command runs.
+    wxTheApp->CallAfter([] {
+        benchmark::RunSpecifiedBenchmarks();
+        wxTheApp->ExitMainLoop();
+    });
+    wxTheApp->OnRun();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    benchmark::Shutdown();
+    return 0;
+}
