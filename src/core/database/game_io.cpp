@@ -113,7 +113,7 @@ public:
             open_ = true;
         }
         progress_->SetPercent(0);
-        shown_ = 0;
+        checked_ = 0;
         shownAt_ = std::chrono::steady_clock::now();
     }
 
@@ -122,12 +122,13 @@ public:
     void Records(std::int32_t read, std::int32_t saved) {
         if (!progress_ || !open_) return;
         int percent = saved > 0 ? static_cast<int>(std::min<std::int64_t>(100, std::int64_t{read} * 100 / saved)) : 0;
-        if (percent == shown_) return;
-        // The clock is read only when the percentage moved: about a hundred times per list.
+        // The clock is read only when the percentage moved since it was last read, about a
+        // hundred times per list: a read per record costs a large load a good part of its time.
+        if (percent == checked_) return;
+        checked_ = percent;
         const auto now = std::chrono::steady_clock::now();
         if (now - shownAt_ < ShowEvery) return;
         progress_->SetPercent(percent);
-        shown_ = percent;
         shownAt_ = now;
     }
 
@@ -139,7 +140,7 @@ public:
 private:
     Progress* progress_;
     bool open_ = false;
-    int shown_ = -1;
+    int checked_ = -1;  // the percentage when the clock was last read
     std::chrono::steady_clock::time_point shownAt_{};
 };
 
