@@ -458,9 +458,18 @@ void TemplateDialog::OnPaint(wxPaintEvent&) {
 // ---------------------------------------------------------------------------------------------
 // TemplatePanel
 
-TemplatePanel::TemplatePanel(wxWindow* parent, const DialogTemplate& dialog)
-    : wxPanel(parent, dialog.id, wxDefaultPosition, wxDefaultSize,
-              (dialog.style & DialogBorder) ? wxBORDER_SIMPLE : wxBORDER_NONE),
+namespace detail {
+
+CreatedPanel::CreatedPanel(wxWindow* parent, wxWindowID id, long style, bool hidden) {
+    if (hidden) Hide();  // before Create: the window is made hidden
+    Create(parent, id, wxDefaultPosition, wxDefaultSize, style);
+}
+
+}  // namespace detail
+
+TemplatePanel::TemplatePanel(wxWindow* parent, const DialogTemplate& dialog, Start start)
+    : CreatedPanel(parent, dialog.id, (dialog.style & DialogBorder) ? wxBORDER_SIMPLE : wxBORDER_NONE,
+                   start == Start::Hidden),
       content_(this, dialog) {
     const DialogUnits& units = content_.Units();
     SetClientSize(content_.ClientSize());

@@ -118,11 +118,23 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
+namespace detail {
+// A panel that exists before the members of the class built on it, shown or hidden.
+class CreatedPanel : public wxPanel {
+protected:
+    CreatedPanel(wxWindow* parent, wxWindowID id, long style, bool hidden);
+};
+}  // namespace detail
+
 // A child template (DialogChild): the same controls on a panel inside its parent, placed at
 // the template's position. Unhandled button commands go on to the parent.
-class TemplatePanel : public wxPanel {
+class TemplatePanel : public detail::CreatedPanel {
 public:
-    TemplatePanel(wxWindow* parent, const DialogTemplate& dialog);
+    enum class Start { Shown, Hidden };
+
+    // Hidden: the controls are built on a panel that is not on screen, so none is mapped and
+    // laid out one by one; the owner shows the whole panel once it is set up.
+    TemplatePanel(wxWindow* parent, const DialogTemplate& dialog, Start start = Start::Shown);
 
     template <class T = wxWindow>
     T* Control(int id) const {

@@ -1,7 +1,11 @@
 #include "gui/game/game_dialog_windows.h"
 
+#include <optional>
+
 #include <wx/app.h>
 
+#include "core/database/game_choice.h"
+#include "core/database/game_state.h"
 #include "gui/game/game_options.h"
 #include "gui/game/game_selection.h"
 #include "gui/game/new_game.h"
@@ -33,6 +37,8 @@ void GameDialogWindows::ViewGame(const Options& definition) {
 }
 
 int GameDialogWindows::ChooseGame(const GameState& state) {
+    // Nothing to ask: the answer without building the window it would not show.
+    if (const std::optional<int> answer = ChoiceWithoutAsking(CountGames(state.GameList))) return *answer;
     GameSelection dialog(state, Parent(), help_);
     dialog.Execute();
     return dialog.GetSelectedIndex();

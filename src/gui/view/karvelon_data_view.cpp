@@ -104,7 +104,7 @@ const platform::DialogTemplate& GameViewTemplate(int dialogId) {
 }
 
 KarvelonDataView::KarvelonDataView(wxWindow* parent, int dialogId, GameState& state, const Ports& ports)
-    : TemplatePanel(parent, RegisteredTemplate(dialogId)),
+    : TemplatePanel(parent, RegisteredTemplate(dialogId), Start::Hidden),
       state_(state),
       ports_(ports),
       model_(state),
@@ -193,6 +193,8 @@ void KarvelonDataView::SetupWindow() {
     graphScroll_->Hide();
     if (ports_.menu) model_.ShowMenuChecks(*ports_.menu);
     recordList_->DrawFrame();
+    // Built hidden: shown whole, once, and only then can the list take the focus.
+    Show();
     recordList_->SetFocus();
 }
 

@@ -106,6 +106,12 @@ TEST_F(GameDialogWindowsTest, ChooseGameAnswersTheChosenPosition) {
         ModalScript script;  // no game: no dialog
         EXPECT_EQ(windows.ChooseGame(state), -1);
     }
+    {
+        GameState one;
+        one.GameList = new OptionsList(nullptr, nullptr);
+        ModalScript script;  // one game: no dialog either
+        EXPECT_EQ(windows.ChooseGame(one), 0);
+    }
     OptionsList* last = nullptr;
     for (int i = 0; i < 3; ++i) {
         last = new OptionsList(last, nullptr);
