@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <tuple>
 
 #include <wx/fontenum.h>
 
@@ -36,7 +38,9 @@ bool FaceInstalled(std::string_view requested) {
     return wxFontEnumerator::IsValidFacename(wxString::FromUTF8(InstalledFace(requested)));
 }
 
-wxFont MakeFont(const FontRequest& request) {
+namespace {
+
+wxFont BuildFont(const FontRequest& request) {
     const std::string face =
         request.face.empty() && request.fixedPitch ? std::string(kMono) : InstalledFace(request.face);
     wxFontInfo info = request.pixelHeight > 0 ? wxFontInfo(wxSize(0, request.pixelHeight))
@@ -48,6 +52,23 @@ wxFont MakeFont(const FontRequest& request) {
     wxFont font(info);
     font.SetNumericWeight(std::clamp(request.weight, 1, 1000));
     return font.IsOk() ? font : *wxNORMAL_FONT;
+}
+
+}  // namespace
+
+wxFont MakeFont(const FontRequest& request) {
+    // Every drawing of an owner-drawn control asks for its fonts again, and building one (the
+    // toolkit's font lookup at a pixel size) costs more than drawing a row of text. The fonts
+    // are shared copies: changing one a caller got unshares it.
+    using Key = std::tuple<std::string, int, int, int, bool, bool, bool>;
+    static std::map<Key, wxFont> made;
+    Key key{request.face, request.pointSize, request.pixelHeight, request.weight, request.italic, request.underline,
+            request.fixedPitch};
+    if (const auto found = made.find(key); found != made.end()) return found->second;
+    if (made.size() >= 256) made.clear();  // sizes follow windows: keep the set small
+    wxFont font = BuildFont(request);
+    made.emplace(std::move(key), font);
+    return font;
 }
 
 }  // namespace karvelon::platform

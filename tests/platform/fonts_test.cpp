@@ -42,5 +42,23 @@ TEST(Fonts, MadeFontsHaveTheMappedFaceSizeAndPitch) {
     EXPECT_EQ(mono.GetPointSize(), 10);
 }
 
+TEST(Fonts, AFontMadeAgainIsTheSameAndChangingOneLeavesTheOthers) {
+    FontRequest request;
+    request.face = "Arial";
+    request.pixelHeight = 13;
+    wxFont first = MakeFont(request);
+    first.SetUnderlined(true);
+    first.SetPixelSize(wxSize(0, 30));
+    const wxFont again = MakeFont(request);
+    EXPECT_FALSE(again.GetUnderlined());
+    EXPECT_EQ(again.GetPixelSize().y, 13);
+
+    request.italic = true;  // any field of the request makes another font
+    EXPECT_EQ(MakeFont(request).GetStyle(), wxFONTSTYLE_ITALIC);
+    request.italic = false;
+    request.weight = 700;
+    EXPECT_EQ(MakeFont(request).GetWeight(), wxFONTWEIGHT_BOLD);
+}
+
 }  // namespace
 }  // namespace karvelon::platform

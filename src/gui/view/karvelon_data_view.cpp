@@ -134,11 +134,13 @@ KarvelonDataView::KarvelonDataView(wxWindow* parent, int dialogId, GameState& st
         if (wxWindow* heading = FindWindow(ListHeadingId)) recordList_->MoveAfterInTabOrder(heading);
     }
 
-    // The graph starts as the Numerical Analysis graph of this game.
+    // The graph starts as the Numerical Analysis graph of this game, drawn once it is cleared
+    // (SetupWindow).
     graph_->SetDocName(model_.Game().Name);
     graph_->FileFolder = [this] { return DatabaseFolder(state_); };
     GraphModel prepared;
     model_.PrepareAnalysisGraph(prepared);
+    graph_->EnablePaint(false);
     ShowOnGraph(*graph_, prepared);
     state_.ShowingHistory = 1;
 
@@ -189,6 +191,7 @@ void KarvelonDataView::SetupWindow() {
     }
 
     graph_->Clear();
+    graph_->EnablePaint(true);
     graphScroll_->SetScrollbar(0, 1, 1, HistoryGraphDrawings);
     graphScroll_->Hide();
     if (ports_.menu) model_.ShowMenuChecks(*ports_.menu);
