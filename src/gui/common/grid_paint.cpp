@@ -55,6 +55,24 @@ void CentredText(wxDC& dc, const wxString& text, int left, int right, int y) {
     dc.DrawText(text, left + (right - left - extent.x) / 2, y);
 }
 
+void CentredTexts::UseFont(wxDC& dc, const wxFont& font) {
+    dc.SetFont(font);
+    const wxString description = font.GetNativeFontInfoDesc();
+    if (description == font_) return;
+    font_ = description;
+    widths_.clear();
+}
+
+void CentredTexts::Draw(wxDC& dc, const char* text, int left, int right, int y) {
+    const wxString shown(text);
+    auto found = widths_.find(text);
+    if (found == widths_.end()) {
+        if (widths_.size() >= 4096) widths_.clear();  // record numbers and dates scrolled through
+        found = widths_.emplace(text, dc.GetTextExtent(shown).x).first;
+    }
+    dc.DrawText(shown, left + (right - left - found->second) / 2, y);
+}
+
 wxFont BoldArial(int pixelHeight) {
     platform::FontRequest request;
     request.face = "Arial";

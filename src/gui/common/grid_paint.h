@@ -2,6 +2,9 @@
 // Pixel-exact painting for the owner-drawn grids (the Self Test results and the table grid):
 // every line and face is a filled rectangle with inclusive corners, so the pixels are the same
 // whatever the toolkit does with pens and antialiasing.
+#include <string>
+#include <unordered_map>
+
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/font.h>
@@ -30,5 +33,19 @@ void FramedPanel(wxDC& dc, int right, int bottom);
 void CentredText(wxDC& dc, const wxString& text, int left, int right, int y);
 // The grids' bold "Arial" at pixelHeight (at least 1).
 wxFont BoldArial(int pixelHeight);
+
+// Centred texts in one font with each width measured once: a grid's cells repeat the same
+// numbers row after row, and measuring a text costs about as much as drawing it.
+class CentredTexts {
+public:
+    // Sets dc's font; the widths are forgotten when it is not the one they were measured in.
+    void UseFont(wxDC& dc, const wxFont& font);
+    // As CentredText, in the font set by UseFont.
+    void Draw(wxDC& dc, const char* text, int left, int right, int y);
+
+private:
+    wxString font_;
+    std::unordered_map<std::string, int> widths_;
+};
 
 }  // namespace karvelon::gui::grid

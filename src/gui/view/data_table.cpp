@@ -165,7 +165,7 @@ void DataTable::DrawDataRows(wxDC& dc, const RecordListGeometry& g, bool forceCu
 
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetFont(ListFont(g.RowHeight));
+    rowTexts_.UseFont(dc, ListFont(g.RowHeight));
     const int dateLeft = g.DateLeft();
     const int gridRight = g.GridWidth - 2;
 
@@ -192,12 +192,12 @@ void DataTable::DrawDataRows(wxDC& dc, const RecordListGeometry& g, bool forceCu
         if (!row.ShowsRecord) continue;
         const int textTop = top + 1 + g.RowHeight * 5 / 24;
         dc.SetTextForeground(kBlue);
-        CentredText(dc, row.RecordText, 0, dateLeft, textTop);
+        rowTexts_.Draw(dc, row.RecordText, 0, dateLeft, textTop);
         dc.SetTextForeground(kBlack);
-        CentredText(dc, row.DateText, dateLeft, g.DateRight(), textTop);
+        rowTexts_.Draw(dc, row.DateText, dateLeft, g.DateRight(), textTop);
         for (int k = 0; k < kRecordListNumberColumns; ++k)
             if (row.Numbers[k].Text[0] != '\0')
-                CentredText(dc, row.Numbers[k].Text, g.NumberLeft(k), g.NumberRight(k), textTop);
+                rowTexts_.Draw(dc, row.Numbers[k].Text, g.NumberLeft(k), g.NumberRight(k), textTop);
     }
     dc.SetFont(wxNullFont);
 }

@@ -14,6 +14,7 @@
 #include "core/view/record_list_model.h"
 #include "core/view/record_list_rows.h"
 #include "dialogs/game_view_ids.h"
+#include "gui/common/grid_paint.h"
 #include "platform/kept_bitmap_control.h"
 
 namespace karvelon::gui {
@@ -71,6 +72,7 @@ private:
     GameState& state_;
     RecordListModel model_;
     RecordPlaceCache places_;  // where the first shown record was last found
+    grid::CentredTexts rowTexts_;
     bool drawEnabled_ = true;
     bool gridBuilt_ = false;
     wxScrollBar* scrollBar_ = nullptr;
