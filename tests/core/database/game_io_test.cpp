@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <map>
+#include <thread>
+#include <vector>
 
+#include "core/database/byte_stream.h"
 #include "core/database/crc32.h"
+#include "core/database/database_file.h"
 #include "database_test_support.h"
 
 namespace karvelon {
@@ -398,6 +402,55 @@ TEST(LoadGameTest, AFastLoadRepaintsTheGaugeOnlyAFewTimes) {
     const auto allowed = 2 * (1 + took / std::chrono::milliseconds(40));
     EXPECT_LE(static_cast<long long>(percents.size()), static_cast<long long>(allowed)) << percents.size();
     EXPECT_EQ(bench.fakes.progress.captions.size(), 2u) << "both lists still named";
+}
+
+// The database as a slow disk gives it: every read waits a moment.
+class SlowStream final : public ByteStream {
+public:
+    explicit SlowStream(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
+    bool Seek(std::int64_t offset) override { return bytes_.Seek(offset); }
+    bool SeekEnd() override { return bytes_.SeekEnd(); }
+    std::int64_t Tell() override { return bytes_.Tell(); }
+    std::size_t Read(void* buffer, std::size_t size) override {
+        std::this_thread::sleep_for(std::chrono::microseconds(400));
+        return bytes_.Read(buffer, size);
+    }
+    std::size_t Write(const void* buffer, std::size_t size) override { return bytes_.Write(buffer, size); }
+    bool Flush() override { return true; }
+    std::int64_t Size() override { return bytes_.Size(); }
+    bool Truncate(std::int64_t size) override { return bytes_.Truncate(size); }
+
+private:
+    MemoryStream bytes_;
+};
+
+TEST(LoadGameTest, ASlowLoadMovesTheGaugeAlongAsItReads) {
+    // Well over a hundred milliseconds of reading: the gauge moves on every 40 ms or so, in
+    // rising steps, instead of staying where the first step left it.
+    ScratchDirectory dir;
+    const std::string path = dir.File("slow.kvd");
+    {
+        DatabaseBench bench;
+        AddGame(bench.state, "Daily 3");
+        for (int i = 0; i < 400; ++i) AddRecord(bench.state, false, 1, 1 + i % 28, 1990 + i / 28, {1, 2, 3});
+        bench.SaveAs(path);
+    }
+    DatabaseBench bench;
+    SlowStream slow(ReadBytes(path));
+    ASSERT_EQ(ReadGameList(bench.state, slow), GameListRead::Read);
+    bench.state.CurrentGame = bench.state.GameList;
+    const auto start = std::chrono::steady_clock::now();
+    LoadGame(bench.state, bench.ports, &slow);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(bench.state.HistoryCount, 400);
+
+    std::vector<int> moved;
+    for (int percent : bench.fakes.progress.percents)
+        if (percent > 0) moved.push_back(percent);
+    ASSERT_GE(moved.size(), 2u) << "took " << std::chrono::duration<double, std::milli>(took).count() << " ms";
+    EXPECT_TRUE(std::is_sorted(moved.begin(), moved.end()));
+    EXPECT_EQ(std::adjacent_find(moved.begin(), moved.end()), moved.end()) << "a step shown twice";
+    EXPECT_LE(static_cast<long long>(moved.size()), 1 + took / std::chrono::milliseconds(40));
 }
 
 TEST(LoadGameTest, AFileLargerThanOneReadAheadLoadsEveryRecordAsSaved) {

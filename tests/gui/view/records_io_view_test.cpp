@@ -1,6 +1,6 @@
-// Import, export and Find Missing Dates in the running application, through the program's own
-// windows: the file dialogs, the message windows and questions, the progress window and the
-// record editor.
+// File/Open, import, export and Find Missing Dates in the running application, through the
+// program's own windows: the file dialogs, the message windows and questions, the progress
+// window and the record editor.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +17,7 @@
 
 #include "core/app/command_ids.h"
 #include "core/database/calendar.h"
+#include "core/database/game_io.h"
 #include "core/database/game_state.h"
 #include "core/database/records.h"
 #include "gui/app/karvelon_app.h"
@@ -26,6 +27,7 @@
 #include "gui/common/message_window.h"
 #include "gui/common/progress_window.h"
 #include "gui/common/save_game_dlg.h"
+#include "gui/view/data_table.h"
 #include "gui/view/edit_record.h"
 #include "gui/view/karvelon_data_view.h"
 #include "gui_support/gui_test.h"
@@ -233,6 +235,76 @@ TEST_F(RecordsIoTest, FindMissingDatesAsksAboutTheGapAndCountsIt) {
     ASSERT_EQ(script.seen().size(), 2u);
     EXPECT_EQ(summary, "There were 1 missing draw found.");
     EXPECT_EQ(app.State().HistoryCount, 2);
+}
+
+// Notes each progress window as it is shown, with whether the game view was on screen then.
+class ProgressShowWatch final : public wxEventFilter {
+public:
+    explicit ProgressShowWatch(const KarvelonDataView* const& view) : view_(view) { wxEvtHandler::AddFilter(this); }
+    ~ProgressShowWatch() override { wxEvtHandler::RemoveFilter(this); }
+    std::vector<std::string> shown;
+    bool viewOnScreen = false;
+
+    int FilterEvent(wxEvent& event) override {
+        auto* window = dynamic_cast<gui::ProgressWindow*>(event.GetEventObject());
+        if (window && event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown()) {
+            shown.push_back(window->GetTitle().utf8_string());
+            viewOnScreen = view_ && view_->IsShownOnScreen();
+        }
+        return Event_Skip;
+    }
+
+private:
+    const KarvelonDataView* const& view_;
+};
+
+TEST_F(RecordsIoTest, FileOpenShowsTheLoadOverTheViewThenTheLoadedListWithTheFocus) {
+    const std::string path = File("weekly.kvd");
+    {
+        GameState saved;
+        auto* lotto = new OptionsList(nullptr, nullptr);
+        std::snprintf(lotto->Name, sizeof lotto->Name, "Weekly");
+        lotto->Flags = 0x0024;  // Wednesdays and Saturdays
+        lotto->FirstNumber = 1, lotto->LastNumber = 49, lotto->Picks = 6, lotto->BonusPicks = 0;
+        lotto->Ranks = std::make_unique<RankTable>(6, 49);
+        saved.GameList = saved.CurrentGame = lotto;
+        for (int i = 0; i < 400; ++i) {
+            PlayList* r = AppendRecord(saved, i >= 300);
+            r->Date = PackDayNumber(DayNumber(1, 1, 1990) + i);
+            for (int k = 0; k < 6; ++k) r->Pick[k] = static_cast<std::int8_t>(1 + (i * 7 + k * 8) % 49);
+        }
+        lotto->Ranks->HistorySelection = {1, 300};  // as a save leaves it: the open asks nothing
+        ASSERT_TRUE(saved.DatabaseFile.Open(path, "wb+"));
+        ASSERT_TRUE(WriteGameChanges(saved, Ports{}, saved.DatabaseFile));
+    }
+    Start();
+    ProgressShowWatch watch(view);
+    ModalScript script;  // any message or question would fail the test
+    script.AnswerFile(path);
+    games.choices.push_back(0);
+    Command(commands::FileOpen);
+
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(app.State().HistoryCount, 300);
+    EXPECT_EQ(app.State().PlaysCount, 100);
+    EXPECT_EQ(watch.shown, std::vector<std::string>{"Loading Weekly Data"});
+    EXPECT_TRUE(watch.viewOnScreen) << "the view is up before the load shows its progress";
+    EXPECT_EQ(progress.Window(), nullptr);
+    for (wxWindow* window : wxTopLevelWindows)
+        EXPECT_TRUE(!dynamic_cast<gui::ProgressWindow*>(window) || wxPendingDelete.Member(window));
+    EXPECT_TRUE(view->IsShownOnScreen());
+    EXPECT_EQ(wxWindow::FindFocus(), view->RecordListControl());
+    EXPECT_EQ(app.Frame()->GetTitle(), "Karvelon: Weekly");
+    // The first row shows its record number, in blue, in the number cell.
+    gui::DataTable& list = *view->RecordListControl();
+    const RecordListGeometry g = ComputeRecordListGeometry(list.GetSize().x, list.GetSize().y);
+    const wxImage rows = list.Kept().ConvertToImage();
+    int blue = 0;
+    for (int y = g.DataRowTop(0); y < g.DataRowBottom(0); ++y)
+        for (int x = 0; x < g.DateLeft(); ++x)
+            blue += rows.GetBlue(x, y) > 200 && rows.GetRed(x, y) < 80 && rows.GetGreen(x, y) < 80;
+    EXPECT_GT(blue, 5);
+    SaveScreenshot(app.Frame(), "file_open_loaded");
 }
 
 }  // namespace
