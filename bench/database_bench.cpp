@@ -2,7 +2,9 @@
 // first save (everything appended, then relinked), of a load (the headers, then both chains),
 // and of a second save with nothing changed (which must write nothing), with the peak of
 // memory allocated during each and the bytes the save wrote. The load also times reading the
-// whole file plainly into memory in the same run, as `cat` would, and reports the ratio.
+// whole file plainly into memory in the same run, as `cat` would, and reports the ratio; and it
+// times taking and touching fresh memory the size of the loaded nodes, the part of the load the
+// machine charges for memory alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -107,12 +109,24 @@ double PlainRead(const std::string& path, std::vector<char>& buffer) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Seconds to take fresh memory for the nodes of the loaded lists from the heap and touch each
+// of its pages once: what the machine charges for the memory alone, which no load can avoid.
+double FreshMemory(std::size_t bytes) {
+    const auto start = std::chrono::steady_clock::now();
+    auto* memory = static_cast<volatile char*>(std::malloc(bytes));
+    if (!memory) std::abort();
+    for (std::size_t at = 0; at < bytes; at += 4096) memory[at] = 1;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::free(const_cast<char*>(memory));
+    return seconds;
+}
+
 void BM_Load(benchmark::State& bench) {
     SavedFile();
     std::vector<char> buffer(static_cast<std::size_t>(std::filesystem::file_size(SavedFile())) + 1);
     std::int64_t peak = 0;
     std::int32_t records = 0;
-    double bestLoad = 1e9, bestCat = 1e9;
+    double bestLoad = 1e9, bestCat = 1e9, bestMemory = 1e9;
     for (auto _ : bench) {
         auto state = std::make_unique<GameState>();
         const std::int64_t before = heapNow;
@@ -125,6 +139,7 @@ void BM_Load(benchmark::State& bench) {
         bench.PauseTiming();
         state.reset();
         bestCat = std::min(bestCat, PlainRead(SavedFile(), buffer));
+        bestMemory = std::min(bestMemory, FreshMemory(static_cast<std::size_t>(records) * sizeof(PlayList)));
         bench.ResumeTiming();
     }
     if (records != Drawings + Plays) bench.SkipWithError("records missing");
@@ -132,6 +147,8 @@ void BM_Load(benchmark::State& bench) {
     bench.counters["records"] = records;
     bench.counters["cat_ms"] = bestCat * 1000.0;
     bench.counters["times_cat"] = bestLoad / bestCat;
+    bench.counters["fresh_memory_ms"] = bestMemory * 1000.0;
+    bench.counters["times_cat_beyond_memory"] = (bestLoad - bestMemory) / bestCat;
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -17,7 +17,7 @@ std::uint64_t Mask(int first, int last) {
 FileOccupancy::FileOccupancy(std::int64_t size)
     : size_(std::max<std::int64_t>(size, 0)), words_(static_cast<std::size_t>((size_ + 63) / 64)) {}
 
-bool FileOccupancy::IsFree(std::int64_t at, std::int64_t size) const {
+bool FileOccupancy::IsFreeLong(std::int64_t at, std::int64_t size) const {
     if (at < 0 || size < 0 || at > size_ || size > size_ - at) return false;
     if (size == 0) return true;
     const std::int64_t end = at + size - 1;
@@ -29,7 +29,7 @@ bool FileOccupancy::IsFree(std::int64_t at, std::int64_t size) const {
     return true;
 }
 
-void FileOccupancy::Take(std::int64_t at, std::int64_t size) {
+void FileOccupancy::TakeLong(std::int64_t at, std::int64_t size) {
     if (size <= 0) return;
     const std::int64_t begin = std::max<std::int64_t>(at, 0);
     const std::int64_t end = std::min<std::int64_t>(at + size, size_) - 1;  // inclusive

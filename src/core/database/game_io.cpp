@@ -53,18 +53,25 @@ public:
         return true;
     }
     std::size_t Read(void* buffer, std::size_t size) override {
-        if (pos_ < start_ || pos_ + static_cast<std::int64_t>(size) > start_ + static_cast<std::int64_t>(held_)) {
-            held_ = 0;
-            if (!file_.Seek(pos_)) return 0;
-            start_ = pos_;
-            held_ = file_.Read(block_.data(), block_.size());
-        }
+        Hold(size);
         const std::int64_t from = pos_ - start_;
         const std::size_t n = static_cast<std::size_t>(
             std::clamp<std::int64_t>(static_cast<std::int64_t>(held_) - from, 0, static_cast<std::int64_t>(size)));
         std::copy_n(block_.data() + from, n, static_cast<unsigned char*>(buffer));
         pos_ += static_cast<std::int64_t>(n);
         return n;
+    }
+
+    // The size bytes at offset where they lie in the block, read as Seek and Read would read
+    // them; null when the file does not hold them all. Valid until the next call.
+    const unsigned char* Bytes(std::int64_t offset, std::size_t size) {
+        if (offset < 0) return nullptr;
+        pos_ = offset;
+        Hold(size);
+        const std::int64_t from = pos_ - start_;
+        if (from < 0 || from + static_cast<std::int64_t>(size) > static_cast<std::int64_t>(held_)) return nullptr;
+        pos_ += static_cast<std::int64_t>(size);
+        return block_.data() + from;
     }
 
     // The rest goes to the file itself.
@@ -79,6 +86,15 @@ public:
     bool Truncate(std::int64_t size) override { return Forget() && file_.Truncate(size); }
 
 private:
+    // Reads the block from pos_ on unless it holds size bytes from there.
+    void Hold(std::size_t size) {
+        if (pos_ >= start_ && pos_ + static_cast<std::int64_t>(size) <= start_ + static_cast<std::int64_t>(held_)) return;
+        held_ = 0;
+        start_ = pos_;
+        if (!file_.Seek(pos_)) return;
+        held_ = file_.Read(block_.data(), block_.size());
+    }
+
     bool Forget() {
         held_ = 0;
         return true;
@@ -155,7 +171,25 @@ struct RecordChain {
 // the chain goes on from the next offset it holds; one that cannot be read at all (outside
 // the file, over bytes already read, failed seek or short read) ends the chain and is not
 // kept. A bad offset right after a record already reported is part of that damage.
-void LoadChain(ByteStream& stream, std::int32_t first, std::int32_t savedCount, std::int64_t fileSize,
+// The stored image of the record at offset, from the read-ahead block when there is one;
+// null when it cannot be read.
+class RecordSource {
+public:
+    RecordSource(ByteStream& stream, ReadAhead* ahead) : stream_(stream), ahead_(ahead) {}
+
+    const unsigned char* At(std::int32_t offset) {
+        if (ahead_) return ahead_->Bytes(offset, DataRecord::StoredSize);
+        if (offset < 0 || !stream_.Seek(offset) || stream_.Read(image_, sizeof image_) != sizeof image_) return nullptr;
+        return image_;
+    }
+
+private:
+    ByteStream& stream_;
+    ReadAhead* ahead_;
+    unsigned char image_[DataRecord::StoredSize];
+};
+
+void LoadChain(RecordSource& source, std::int32_t first, std::int32_t savedCount, std::int64_t fileSize,
                FileOccupancy& used, const Ports& ports, LoadProgress& progress, RecordChain chain) {
     const std::int64_t mostRecords = MostChainRecords(fileSize);
     const auto size = static_cast<std::int64_t>(DataRecord::StoredSize);
@@ -173,14 +207,15 @@ void LoadChain(ByteStream& stream, std::int32_t first, std::int32_t savedCount, 
             Tell(ports, LoadMemoryText);
             return;
         }
-        node->Position = offset;
-        ReadResult result = node->ReadChecked(stream);
-        if (result == ReadResult::NotRead) {
+        const unsigned char* image = source.At(offset);
+        if (!image) {
             if (chain.tail) chain.tail->Next = nullptr;
             delete node;
             if (!lastReported) Tell(ports, DamagedRecordText(number));
             return;
         }
+        node->Position = offset;
+        ReadResult result = node->TakeStored(*reinterpret_cast<const unsigned char(*)[DataRecord::StoredSize]>(image));
         used.Take(offset, size);
         if (!chain.head) chain.head = node;
         chain.tail = node;
@@ -241,6 +276,7 @@ void LoadGame(GameState& state, const Ports& ports, ByteStream* database) {
     std::optional<ReadAhead> ahead;
     if (readable && dynamic_cast<FileStream*>(database) != nullptr) ahead.emplace(*database);
     ByteStream& stream = ahead ? static_cast<ByteStream&>(*ahead) : readable ? *database : state.DatabaseFile;
+    RecordSource source(stream, ahead ? &*ahead : nullptr);
     const std::int64_t fileSize = readable ? std::max<std::int64_t>(stream.Size(), 0) : 0;
     FileOccupancy used(fileSize);
     for (const OptionsList* g = state.GameList; g; g = g->Next)
@@ -253,7 +289,7 @@ void LoadGame(GameState& state, const Ports& ports, ByteStream* database) {
 
     if (readable && game->FirstHistory != -1) {
         progress.Stage("Loading " + name + " Data");
-        LoadChain(stream, game->FirstHistory, game->SavedHistoryCount, fileSize, used, ports, progress,
+        LoadChain(source, game->FirstHistory, game->SavedHistoryCount, fileSize, used, ports, progress,
                   {state.HistoryHead, state.HistoryTail, state.HistoryCount});
         PassWaitingMessages(ports);
         if (list) {
@@ -269,7 +305,7 @@ void LoadGame(GameState& state, const Ports& ports, ByteStream* database) {
 
     if (readable && game->FirstPlay != -1) {
         progress.Stage("Loading " + name + " Plays");
-        LoadChain(stream, game->FirstPlay, game->SavedPlaysCount, fileSize, used, ports, progress,
+        LoadChain(source, game->FirstPlay, game->SavedPlaysCount, fileSize, used, ports, progress,
                   {state.PlaysHead, state.PlaysTail, state.PlaysCount});
         PassWaitingMessages(ports);
     }

@@ -132,9 +132,7 @@ void ImportItems(GameState& state, const Ports& ports, RecordListPort* list, con
                  std::int64_t total) {
     const Options& game = *state.CurrentGame;
     std::int32_t& count = state.ShowingHistory ? state.HistoryCount : state.PlaysCount;
-    // Drawings leave the plays as they are, so one index of their dates serves the whole run.
-    std::optional<PlayDateIndex> plays;
-    if (state.ShowingHistory) plays.emplace(state);
+    DrawingRunIndex plays(state);
     bool inserted = false;
     {
         Gauge gauge(ports.progress, caption);
@@ -165,7 +163,7 @@ void ImportItems(GameState& state, const Ports& ports, RecordListPort* list, con
                 }
             }
             ++count;
-            InsertRecord(state, ports, list, node, false, plays ? &*plays : nullptr);
+            InsertRecord(state, ports, list, node, false, plays.ForNext());
             inserted = true;
         }
         if (inserted && state.ShowingHistory) state.CurrentGame->Ranks->NeedsRecalc = 1;

@@ -80,7 +80,7 @@ public:
         // list is in date order for the second pass and for every later insertion.
         for (PlayList* r : edited) {
             Detach(r);
-            InsertRecord(state_, ports_, &list_, r);
+            InsertRecord(state_, ports_, &list_, r, false, plays_.ForNext());
         }
         return going;
     }
@@ -136,12 +136,13 @@ private:
         changed_ = true;
         ++state_.HistoryCount;
         if (ports_.pump != nullptr) ports_.pump->LetThrough(PumpKind::UiOnly);
-        InsertRecord(state_, ports_, &list_, node.release());
+        InsertRecord(state_, ports_, &list_, node.release(), false, plays_.ForNext());
     }
 
     GameState& state_;
     const Ports& ports_;
     RecordListPort& list_;
+    DrawingRunIndex plays_{state_};  // drawings leave the plays as they are
     bool changed_ = false;
     int found_ = 0;
 };

@@ -3,6 +3,7 @@
 // drawing against the user's plays of its date, and lookup by list position.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/database/calendar.h"
@@ -47,6 +48,27 @@ private:
     const PlayList* head_;
     const PlayList* tail_;
     std::int32_t count_;
+};
+
+// The play-date index for a run of drawings going into the shown winning numbers (an import,
+// a put-back, the drawings Find Missing Dates adds): the first drawing walks the plays as they
+// are, the second builds the index that serves the rest, so a single insertion costs no more
+// than it did.
+class DrawingRunIndex {
+public:
+    explicit DrawingRunIndex(const GameState& state) : state_(state) {}
+
+    // The index for the next insertion, or null when it would not be matched through one.
+    const PlayDateIndex* ForNext() {
+        if (!state_.ShowingHistory || state_.AppendOnly) return nullptr;
+        if (!index_ && drawings_++ > 0) index_.emplace(state_);
+        return index_ ? &*index_ : nullptr;
+    }
+
+private:
+    const GameState& state_;
+    int drawings_ = 0;
+    std::optional<PlayDateIndex> index_;
 };
 
 // A place a caller already knows for a node because it keeps its own ordered index of the list:

@@ -173,6 +173,13 @@ bool DataRecord::Write(ByteStream& stream) {
 
 ReadResult DataRecord::ReadChecked(ByteStream& stream) { return ReadStored(*this, stream); }
 
+ReadResult DataRecord::TakeStored(const unsigned char (&bytes)[StoredSize]) {
+    const std::int32_t at = Position;
+    Deserialize(bytes);
+    Position = at;
+    return CrcHolds(bytes) ? ReadResult::Read : ReadResult::BadChecksum;
+}
+
 bool DataRecord::ReadNext(ByteStream& stream) { return ReadLinked(*this, NextPosition, stream); }
 
 bool DataRecord::ReadPrev(ByteStream& stream) { return ReadLinked(*this, PrevPosition, stream); }
@@ -183,13 +190,15 @@ void DataRecord::Unlink(DataRecord* previous, DataRecord* next) { UnlinkStored(*
 
 // ---- PlayList ----
 
-// Each of these bumps Generation(): see there.
-PlayList::PlayList(PlayList* previous) : Prev(previous) {
-    ++generation_;
-    if (previous) previous->Next = this;
-}
+// Each of these, as the constructor and destructor, bumps Generation(): see there.
 
-PlayList::~PlayList() { ++generation_; }
+static_assert(sizeof(PlayList) <= RecordPool::SlotSize && alignof(PlayList) <= alignof(std::max_align_t));
+
+void* PlayList::operator new(std::size_t size) {
+    void* node = RecordPool::Take(size);
+    if (!node) throw std::bad_alloc();
+    return node;
+}
 
 void PlayList::Link(PlayList* previous, PlayList* next) {
     ++generation_;

@@ -22,9 +22,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "core/database/byte_stream.h"
 #include "core/database/rank_table.h"
+#include "core/database/record_pool.h"
 
 namespace karvelon {
 
@@ -73,6 +75,9 @@ public:
     [[nodiscard]] bool Read(ByteStream& stream) { return ReadChecked(stream) == ReadResult::Read; }
     // The same, telling a damaged record from one that could not be read.
     [[nodiscard]] ReadResult ReadChecked(ByteStream& stream);
+    // The fields from the stored image read at Position (which stays), checked as ReadChecked
+    // checks them; for a reader that holds the file's bytes already.
+    [[nodiscard]] ReadResult TakeStored(const unsigned char (&bytes)[StoredSize]);
     // Follow the chain: false when the offset is -1, else read the record there.
     [[nodiscard]] bool ReadNext(ByteStream& stream);
     [[nodiscard]] bool ReadPrev(ByteStream& stream);
@@ -92,8 +97,17 @@ class PlayList : public DataRecord {
 public:
     // A blank record (date 0, numbers 0, changed, offsets -1) appended after previous, which
     // may be null; previous's next pointer is set to the new node.
-    explicit PlayList(PlayList* previous = nullptr);
-    ~PlayList();
+    explicit PlayList(PlayList* previous = nullptr) : Prev(previous) {
+        ++generation_;
+        if (previous) previous->Next = this;
+    }
+    ~PlayList() { ++generation_; }
+
+    // Nodes come from the record pool (a million plays load in one stride through memory).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return RecordPool::Take(size); }
+    static void operator delete(void* node, std::size_t size) noexcept { RecordPool::Give(node, size); }
+    static void operator delete(void* node, const std::nothrow_t&) noexcept { RecordPool::Give(node, sizeof(PlayList)); }
 
     PlayList* Next = nullptr;
     PlayList* Prev = nullptr;

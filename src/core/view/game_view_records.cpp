@@ -30,24 +30,6 @@ void Tell(const Ports& ports, const std::string& text) {
 
 std::int32_t& ShownCount(GameState& state) { return state.ShowingHistory ? state.HistoryCount : state.PlaysCount; }
 
-// The play-date index for a run of drawings going into the shown winning numbers: the first
-// drawing walks the plays as it is, the second builds the index that serves the rest.
-class RunIndex {
-public:
-    explicit RunIndex(const GameState& state) : state_(state) {}
-
-    const PlayDateIndex* ForNext() {
-        if (!state_.ShowingHistory || state_.AppendOnly) return nullptr;
-        if (!index_ && drawings_++ > 0) index_.emplace(state_);
-        return index_ ? &*index_ : nullptr;
-    }
-
-private:
-    const GameState& state_;
-    int drawings_ = 0;
-    std::optional<PlayDateIndex> index_;
-};
-
 // A block of consecutive records taken out of the shown list (and its count) while each of
 // them is asked about. Records are handed out one at a time, in list order, detached from the
 // rest. A record put back is prepared (and matched) at once, as InsertRecord would, and the
@@ -171,7 +153,7 @@ private:
     RecordListPort& list_;
     std::int32_t& count_;
     PlayList* rest_;
-    RunIndex playIndex_;
+    DrawingRunIndex playIndex_;
     std::vector<PlayList*> back_;     // put back, in the order they came
     std::vector<PlayList*> dropped_;  // to be freed
     RecordListStamp detached_;
@@ -207,7 +189,7 @@ SelectedRecords FindSelection(GameState& state, const Ports& ports, RecordListPo
 bool InsertRecords(GameState& state, const Ports& ports, RecordListPort& list) {
     RankTable& ranks = *state.CurrentGame->Ranks;
     bool historyChanged = false;
-    RunIndex playIndex(state);
+    DrawingRunIndex playIndex(state);
     for (;;) {
         // A blank record: no date, numbers 0, changed, never written, no neighbours.
         auto node = std::make_unique<PlayList>();

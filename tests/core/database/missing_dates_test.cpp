@@ -201,6 +201,42 @@ TEST_F(MissingDatesTest, EnteredDrawingGoesBeforeItsSuccessorAndIsMatched) {
     EXPECT_GE(fakes.pump.uiOnly, 1);
 }
 
+// Several drawings entered in one search: each is matched against the plays of its own date,
+// the later ones through an index of the plays, with plays of other dates around them.
+TEST_F(MissingDatesTest, EveryEnteredDrawingIsMatchedAgainstItsOwnDate) {
+    Script({"", {{3, 1}, {3, 15}}, {AnswerYes, AnswerYes, AnswerYes}, {{"03/05/1997", {1, 2, 3}}, {"03/08/1997", {4, 5, 6}}, {"03/12/1997", {7, 8, 9}}}, {}, {}, 0});
+    struct PlayCase {
+        int day;
+        std::vector<int> picks;
+        std::uint16_t matched;
+    };
+    const std::vector<PlayCase> plays = {
+        {1, {1, 2, 3}, 0},  // a drawing of its date was there before: never touched
+        {5, {1, 2, 9}, static_cast<std::uint16_t>(DataRecord::MatchedBit(0) | DataRecord::MatchedBit(1))},
+        {8, {4, 10, 6}, static_cast<std::uint16_t>(DataRecord::MatchedBit(0) | DataRecord::MatchedBit(2))},
+        {8, {11, 12, 13}, 0},
+        {12, {7, 8, 9}, static_cast<std::uint16_t>(DataRecord::MatchedMask & (DataRecord::MatchedBit(0) | DataRecord::MatchedBit(1) | DataRecord::MatchedBit(2)))},
+        {20, {4, 5, 6}, 0},  // a later date than any drawing entered
+    };
+    std::vector<PlayList*> nodes;
+    for (const PlayCase& p : plays) {
+        nodes.push_back(AddRecord(state, true, 3, p.day, 1997, {p.picks[0], p.picks[1], p.picks[2]}));
+        nodes.back()->Flags = 0;
+    }
+    FindMissingDates(state, ports);
+
+    EXPECT_EQ(Dates(), (std::vector<std::string>{"03/01/1997", "03/05/1997", "03/08/1997", "03/12/1997", "03/15/1997"}));
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        EXPECT_EQ(nodes[i]->Flags & DataRecord::MatchedMask, plays[i].matched) << "play on 3/" << plays[i].day;
+        EXPECT_EQ(nodes[i]->IsChanged(), plays[i].day == 5 || plays[i].day == 8 || plays[i].day == 12)
+            << "play on 3/" << plays[i].day;
+    }
+    const std::vector<std::string> prompts = Prompts();
+    EXPECT_EQ(std::count_if(prompts.begin(), prompts.end(),
+                            [](const std::string& p) { return p.rfind("M:You have matched", 0) == 0; }),
+              3);
+}
+
 TEST_F(MissingDatesTest, NothingHappensWithoutDrawingsOrWhileThePlaysAreShown) {
     fakes.log.calls.clear();
     FindMissingDates(state, ports);

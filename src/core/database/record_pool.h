@@ -1,0 +1,98 @@
+#pragma once
+// Memory for the record lists' nodes. A large database holds a million plays; taking each node
+// from the general heap costs more than reading and checking its bytes, so nodes are carved
+// from blocks and freed nodes are kept on a free list for the next one. When the last node is
+// freed (the database closed) every block goes back to the heap.
+//
+// The lists are used from one thread, and so is the pool.
+//
+// Under AddressSanitizer the pool hands every request to the heap, so that a freed node touched
+// is still reported as such.
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KARVELON_POOL_TO_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KARVELON_POOL_TO_HEAP 1
+#endif
+#endif
+
+namespace karvelon {
+
+class RecordPool {
+public:
+    // The pool's slot: a node of this size or smaller is pooled.
+    static constexpr std::size_t SlotSize = 48;
+
+    // Memory for one node of `size` bytes (one larger than a slot goes to the heap). Null when
+    // memory is short.
+    static void* Take(std::size_t size) noexcept;
+    // Returns memory Take gave for the same size; null is ignored.
+    static void Give(void* node, std::size_t size) noexcept;
+
+    // Nodes taken and not given back, and the blocks held; for tests.
+    static std::int64_t Live() noexcept { return live_; }
+    static std::int64_t Blocks() noexcept { return blockCount_; }
+    static bool IsPooling() noexcept;
+
+private:
+    struct FreeSlot {
+        FreeSlot* next;
+    };
+    struct Block;
+
+    static bool Grow() noexcept;
+    static void ReleaseAll() noexcept;
+
+    static inline Block* blocks_ = nullptr;
+    static inline std::int64_t blockCount_ = 0;
+    static inline std::size_t nextSlots_ = 0;
+    static inline char* bump_ = nullptr;  // the unused rest of the newest block
+    static inline char* end_ = nullptr;
+    static inline FreeSlot* freed_ = nullptr;
+    static inline std::int64_t live_ = 0;
+};
+
+#ifdef KARVELON_POOL_TO_HEAP
+
+inline void* RecordPool::Take(std::size_t size) noexcept { return ::operator new(size, std::nothrow); }
+inline void RecordPool::Give(void* node, std::size_t) noexcept { ::operator delete(node); }
+inline bool RecordPool::IsPooling() noexcept { return false; }
+
+#else
+
+inline void* RecordPool::Take(std::size_t size) noexcept {
+    if (size > SlotSize) return ::operator new(size, std::nothrow);
+    if (freed_) {
+        FreeSlot* slot = freed_;
+        freed_ = slot->next;
+        ++live_;
+        return slot;
+    }
+    if (bump_ == end_ && !Grow()) return nullptr;
+    void* slot = bump_;
+    bump_ += SlotSize;
+    ++live_;
+    return slot;
+}
+
+inline void RecordPool::Give(void* node, std::size_t size) noexcept {
+    if (!node) return;
+    if (size > SlotSize) {
+        ::operator delete(node);
+        return;
+    }
+    auto* slot = static_cast<FreeSlot*>(node);
+    slot->next = freed_;
+    freed_ = slot;
+    if (--live_ == 0) ReleaseAll();
+}
+
+inline bool RecordPool::IsPooling() noexcept { return true; }
+
+#endif
+
+}  // namespace karvelon

@@ -1,0 +1,80 @@
+#include "core/database/record_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "core/database/records.h"
+
+namespace karvelon {
+namespace {
+
+// Random makes and frees of list nodes, each node stamped with its own pattern: no two live
+// nodes share memory and none is overwritten by the pool's bookkeeping.
+TEST(RecordPool, LiveNodesNeverShareOrLoseTheirBytes) {
+    std::mt19937 random(17);
+    std::vector<PlayList*> live;
+    std::vector<std::int32_t> stamps;
+    std::int32_t next = 0;
+    for (int step = 0; step < 200000; ++step) {
+        if (live.empty() || random() % 5 < 3) {
+            auto* node = new PlayList();
+            node->Position = node->PrevPosition = node->NextPosition = ++next;
+            live.push_back(node);
+            stamps.push_back(next);
+        } else {
+            const std::size_t i = random() % live.size();
+            ASSERT_EQ(live[i]->Position, stamps[i]);
+            ASSERT_EQ(live[i]->NextPosition, stamps[i]);
+            delete live[i];
+            live[i] = live.back();
+            stamps[i] = stamps.back();
+            live.pop_back();
+            stamps.pop_back();
+        }
+    }
+    std::set<const PlayList*> distinct(live.begin(), live.end());
+    EXPECT_EQ(distinct.size(), live.size());
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        EXPECT_EQ(live[i]->Position, stamps[i]);
+        EXPECT_EQ(live[i]->PrevPosition, stamps[i]);
+        delete live[i];
+    }
+}
+
+// A closed database gives its memory back: the blocks go when the last node does, and a new
+// list starts small again.
+TEST(RecordPool, BlocksGoBackWhenTheLastNodeIsFreed) {
+    if (!RecordPool::IsPooling()) GTEST_SKIP() << "the heap serves every node in this build";
+    ASSERT_EQ(RecordPool::Live(), 0) << "nodes left behind by an earlier test";
+    PlayList* head = nullptr;
+    PlayList* tail = nullptr;
+    for (int i = 0; i < 100000; ++i) {
+        tail = new (std::nothrow) PlayList(tail);
+        ASSERT_NE(tail, nullptr);
+        if (!head) head = tail;
+    }
+    EXPECT_EQ(RecordPool::Live(), 100000);
+    const std::int64_t blocks = RecordPool::Blocks();
+    EXPECT_GT(blocks, 1);
+    EXPECT_LT(blocks, 20);  // blocks grow: not one per few hundred nodes
+    // Consecutive nodes of a list lie side by side, so a walk reads memory in order.
+    EXPECT_EQ(reinterpret_cast<const char*>(head->Next) - reinterpret_cast<const char*>(head),
+              static_cast<std::ptrdiff_t>(RecordPool::SlotSize));
+    while (head) {
+        PlayList* next = head->Next;
+        delete head;
+        head = next;
+        if (head) {
+            EXPECT_GT(RecordPool::Blocks(), 0);
+        }
+    }
+    EXPECT_EQ(RecordPool::Live(), 0);
+    EXPECT_EQ(RecordPool::Blocks(), 0);
+}
+
+}  // namespace
+}  // namespace karvelon
