@@ -1,6 +1,6 @@
 // Opening a large database through the program: File/Open on the program's own ports (progress
 // window, pump, game view in the main frame, menu), timed from the file chooser's answer to the
-// game view loaded, and on to its record list's first paint after that. The same run times the
+// game view loaded, and to its record list's last paint of the load. The same run times the
 // core load of the same file (LoadGame without ports) and reports the ratio. Needs an X display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" ./open_bench
 // The database is the large one of the load benchmark (10,000 drawings, 1,000,000 plays), with
@@ -110,9 +110,13 @@ public:
     PaintWatch() { wxEvtHandler::AddFilter(this); }
     ~PaintWatch() override { wxEvtHandler::RemoveFilter(this); }
     int paints = 0;
+    Clock::time_point lastPaint{};
 
     int FilterEvent(wxEvent& event) override {
-        if (event.GetEventType() == wxEVT_PAINT && dynamic_cast<gui::DataTable*>(event.GetEventObject())) ++paints;
+        if (event.GetEventType() == wxEVT_PAINT && dynamic_cast<gui::DataTable*>(event.GetEventObject())) {
+            ++paints;
+            lastPaint = Clock::now();
+        }
         return Event_Skip;
     }
 };
@@ -132,17 +136,25 @@ OpenTimes OpenThroughProgram(gui::KarvelonApp& app) {
     PaintWatch watch;
     app.OnMenuCommand(commands::FileOpen);
     const Clock::time_point loaded = Clock::now();
-    const int paintsBefore = watch.paints;
-    // The first paint of the list after the load; GTK paints on its frame clock.
-    const auto deadline = loaded + std::chrono::seconds(2);
-    while (watch.paints == paintsBefore && Clock::now() < deadline) wxEventLoopBase::GetActive()->DispatchTimeout(1);
-    const Clock::time_point painted = Clock::now();
+    // The list's rows are on screen with its last paint: during the load's final drawing (an
+    // update painted at once) or after it, when GTK's frame clock comes round. The quiet time
+    // waited for afterwards is not counted.
+    Clock::time_point quietSince = loaded;
+    int paintsSeen = watch.paints;
+    while (Clock::now() - quietSince < std::chrono::milliseconds(200) && Clock::now() - loaded < std::chrono::seconds(2)) {
+        wxEventLoopBase::GetActive()->DispatchTimeout(1);
+        if (watch.paints != paintsSeen) {
+            paintsSeen = watch.paints;
+            quietSince = Clock::now();
+        }
+    }
+    const Clock::time_point painted = std::max(loaded, watch.lastPaint);
 
     const GameState& state = app.State();
     if (!state.CurrentView || state.HistoryCount != bench::Drawings || state.PlaysCount != bench::Plays)
         Fail("the database did not open whole");
     if (AnyProgressWindow()) Fail("the progress window stayed open");
-    if (watch.paints == paintsBefore) Fail("the record list was not painted after the load");
+    if (watch.paints == 0) Fail("the record list was never painted");
     return {Ms(loaded - chooser.answeredAt), Ms(painted - chooser.answeredAt)};
 }
 
