@@ -25,8 +25,8 @@ inline void Append(PlayList*& head, PlayList*& tail, std::int32_t& count, std::i
 }
 
 // One 6/49 game with a bonus number: drawings on Wednesdays and Saturdays from 1980 on, and
-// a hundred plays for each of the first 10,000 drawing days.
-inline void Fill(GameState& state) {
+// plays spread evenly over them (a hundred for each of 10,000 drawing days by default).
+inline void Fill(GameState& state, int drawingCount = Drawings, int playCount = Plays) {
     auto* game = new OptionsList(nullptr, nullptr);
     std::strcpy(game->Name, "Lotto 6/49");
     game->Flags = 0x0024;
@@ -37,10 +37,10 @@ inline void Fill(GameState& state) {
     game->Ranks = std::make_unique<RankTable>(7, 49);
     state.GameList = state.CurrentGame = game;
     int drawings = 0;
-    for (std::int32_t day = DayNumber(1, 1, 1980); drawings < Drawings; ++day) {
+    for (std::int32_t day = DayNumber(1, 1, 1980); drawings < drawingCount; ++day) {
         if (!(PlayDayBit(day) & (0x04 | 0x20))) continue;
         Append(state.HistoryHead, state.HistoryTail, state.HistoryCount, day, static_cast<unsigned>(drawings));
-        for (int p = 0; p < Plays / Drawings; ++p)
+        for (int p = 0; p < playCount / drawingCount; ++p)
             Append(state.PlaysHead, state.PlaysTail, state.PlaysCount, day,
                    static_cast<unsigned>(drawings * 100 + p));
         ++drawings;

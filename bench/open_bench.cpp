@@ -46,8 +46,24 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
     std::exit(2);
 }
 
-std::string BenchFile() {
-    return (std::filesystem::temp_directory_path() / "karvelon-open-bench.kvd").string();
+// A database as the program saves it, with its analysis computed and its range stored.
+struct SavedDatabase {
+    int drawings, plays;
+    std::string path;
+};
+
+SavedDatabase Save(const char* name, int drawings, int plays) {
+    SavedDatabase saved{drawings, plays, (std::filesystem::temp_directory_path() / name).string()};
+    GameState state;
+    bench::Fill(state, drawings, plays);
+    RankTable& ranks = *state.CurrentGame->Ranks;
+    if (!ranks.Compute(state.HistoryHead, state.HistoryCount, *state.CurrentGame, nullptr, Ports{}))
+        Fail("analysis failed");
+    ranks.HistorySelection = {1, state.HistoryCount};
+    ranks.NeedsRecalc = 0;
+    if (!state.DatabaseFile.Open(saved.path, "wb+") || !WriteGameChanges(state, Ports{}, state.DatabaseFile))
+        Fail("cannot write the database");
+    return saved;
 }
 
 struct RemoveAtExit {
@@ -58,29 +74,24 @@ struct RemoveAtExit {
     }
 };
 
-const std::string& SavedFile() {
-    static RemoveAtExit cleanup{BenchFile()};
-    static const std::string path = [] {
-        GameState state;
-        bench::Fill(state);
-        RankTable& ranks = *state.CurrentGame->Ranks;
-        if (!ranks.Compute(state.HistoryHead, state.HistoryCount, *state.CurrentGame, nullptr, Ports{}))
-            Fail("analysis failed");
-        ranks.HistorySelection = {1, state.HistoryCount};
-        ranks.NeedsRecalc = 0;
-        std::string file = BenchFile();
-        if (!state.DatabaseFile.Open(file, "wb+") || !WriteGameChanges(state, Ports{}, state.DatabaseFile))
-            Fail("cannot write the database");
-        return file;
-    }();
-    return path;
+const SavedDatabase& LargeFile() {
+    static const SavedDatabase saved = Save("karvelon-open-bench.kvd", bench::Drawings, bench::Plays);
+    static RemoveAtExit cleanup{saved.path};
+    return saved;
+}
+
+// A small game: what opening costs whatever the size of the database.
+const SavedDatabase& SmallFile() {
+    static const SavedDatabase saved = Save("karvelon-open-bench-small.kvd", 100, 1000);
+    static RemoveAtExit cleanup{saved.path};
+    return saved;
 }
 
 // The user's part of the file chooser: the database is chosen at once. Any other dialog during
 // the open is a fault of the path measured.
 class ChooserAnswer final : public wxModalDialogHook {
 public:
-    ChooserAnswer() { Register(); }
+    explicit ChooserAnswer(const std::string& file) : file_(file) { Register(); }
     ~ChooserAnswer() override { Unregister(); }
     Clock::time_point answeredAt{};
 
@@ -91,7 +102,7 @@ protected:
             std::fprintf(stderr, "open_bench: unexpected dialog \"%s\"\n", dialog->GetTitle().utf8_string().c_str());
             std::exit(2);
         }
-        const wxString path = wxString::FromUTF8(SavedFile());
+        const wxString path = wxString::FromUTF8(file_);
         chooser->SetPath(path);
         // GTK's chooser takes the path in asynchronously.
         const auto deadline = Clock::now() + std::chrono::seconds(5);
@@ -102,6 +113,9 @@ protected:
         return wxID_OK;
     }
     void Exit(wxDialog*) override {}
+
+private:
+    std::string file_;
 };
 
 // Notes when the game view's record list is painted.
@@ -131,8 +145,8 @@ bool AnyProgressWindow() {
     return false;
 }
 
-OpenTimes OpenThroughProgram(gui::KarvelonApp& app) {
-    ChooserAnswer chooser;
+OpenTimes OpenThroughProgram(gui::KarvelonApp& app, const SavedDatabase& file) {
+    ChooserAnswer chooser(file.path);
     PaintWatch watch;
     app.OnMenuCommand(commands::FileOpen);
     const Clock::time_point loaded = Clock::now();
@@ -151,33 +165,32 @@ OpenTimes OpenThroughProgram(gui::KarvelonApp& app) {
     const Clock::time_point painted = std::max(loaded, watch.lastPaint);
 
     const GameState& state = app.State();
-    if (!state.CurrentView || state.HistoryCount != bench::Drawings || state.PlaysCount != bench::Plays)
+    if (!state.CurrentView || state.HistoryCount != file.drawings || state.PlaysCount != file.plays)
         Fail("the database did not open whole");
     if (AnyProgressWindow()) Fail("the progress window stayed open");
     if (watch.paints == 0) Fail("the record list was never painted");
     return {Ms(loaded - chooser.answeredAt), Ms(painted - chooser.answeredAt)};
 }
 
-double CoreLoad() {
+double CoreLoad(const SavedDatabase& file) {
     auto state = std::make_unique<GameState>();
     const Clock::time_point start = Clock::now();
-    if (!state->DatabaseFile.Open(SavedFile(), "rb+") || ReadGameList(*state) != GameListRead::Read)
+    if (!state->DatabaseFile.Open(file.path, "rb+") || ReadGameList(*state) != GameListRead::Read)
         Fail("cannot read the database");
     state->CurrentGame = state->GameList;
-    state->DatabasePath = SavedFile();
+    state->DatabasePath = file.path;
     LoadGame(*state, Ports{});
     const double ms = Ms(Clock::now() - start);
-    if (state->HistoryCount + state->PlaysCount != bench::Drawings + bench::Plays) Fail("records missing");
+    if (state->HistoryCount != file.drawings || state->PlaysCount != file.plays) Fail("records missing");
     return ms;
 }
 
-void BM_OpenThroughProgram(benchmark::State& bench) {
+void OpenThroughProgram(benchmark::State& bench, const SavedDatabase& file) {
     gui::KarvelonApp& app = wxGetApp();
-    SavedFile();
     double bestOpen = 1e9, bestPaint = 1e9, bestCore = 1e9;
     for (auto _ : bench) {
-        bestCore = std::min(bestCore, CoreLoad());
-        const OpenTimes times = OpenThroughProgram(app);
+        bestCore = std::min(bestCore, CoreLoad(file));
+        const OpenTimes times = OpenThroughProgram(app, file);
         bench.SetIterationTime(times.loadedMs / 1000.0);
         bestOpen = std::min(bestOpen, times.loadedMs);
         bestPaint = std::min(bestPaint, times.paintedMs);
@@ -190,8 +203,17 @@ void BM_OpenThroughProgram(benchmark::State& bench) {
     bench.counters["core_load_ms"] = bestCore;
     bench.counters["times_core"] = bestOpen / bestCore;
     bench.counters["painted_times_core"] = bestPaint / bestCore;
+    bench.counters["beyond_core_ms"] = bestOpen - bestCore;
 }
+
+// The large database.
+void BM_OpenThroughProgram(benchmark::State& bench) { OpenThroughProgram(bench, LargeFile()); }
 BENCHMARK(BM_OpenThroughProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// 100 drawings and 1,000 plays: the cost of building and showing the game view, which any open
+// pays; beside the large case it shows what grows with the records.
+void BM_OpenSmallThroughProgram(benchmark::State& bench) { OpenThroughProgram(bench, SmallFile()); }
+BENCHMARK(BM_OpenSmallThroughProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // The program itself, without its start-up File/Open: the benchmark picks File/Open from the
 // menu once the main loop runs, as a user does.
