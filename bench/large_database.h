@@ -24,9 +24,8 @@ inline void Append(PlayList*& head, PlayList*& tail, std::int32_t& count, std::i
     node->Bonus[0] = static_cast<std::int8_t>(1 + (seed * 31u) % 49);
 }
 
-// One 6/49 game with a bonus number: drawings on Wednesdays and Saturdays from 1980 on, and
-// plays spread evenly over them (a hundred for each of 10,000 drawing days by default).
-inline void Fill(GameState& state, int drawingCount = Drawings, int playCount = Plays) {
+// The one game: 6/49 with a bonus number, drawn on Wednesdays and Saturdays.
+inline OptionsList* AddLotto(GameState& state) {
     auto* game = new OptionsList(nullptr, nullptr);
     std::strcpy(game->Name, "Lotto 6/49");
     game->Flags = 0x0024;
@@ -36,6 +35,13 @@ inline void Fill(GameState& state, int drawingCount = Drawings, int playCount = 
     game->BonusPicks = 1;
     game->Ranks = std::make_unique<RankTable>(7, 49);
     state.GameList = state.CurrentGame = game;
+    return game;
+}
+
+// The game, its drawings from 1980 on, and plays spread evenly over them (a hundred for each of
+// 10,000 drawing days by default).
+inline void Fill(GameState& state, int drawingCount = Drawings, int playCount = Plays) {
+    AddLotto(state);
     int drawings = 0;
     for (std::int32_t day = DayNumber(1, 1, 1980); drawings < drawingCount; ++day) {
         if (!(PlayDayBit(day) & (0x04 | 0x20))) continue;

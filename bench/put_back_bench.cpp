@@ -5,7 +5,6 @@
 // InsertRecord, each followed by its redraw, for comparison.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 
 #include "core/database/calendar.h"
@@ -16,13 +15,14 @@
 #include "core/ports/record_editor.h"
 #include "core/view/game_view_records.h"
 #include "core/view/record_list_rows.h"
+#include "large_database.h"
 
 namespace {
 
 using namespace karvelon;
 
-constexpr int Drawings = 10000;
-constexpr int Plays = 1000000;
+using bench::Drawings;
+using bench::Plays;
 constexpr int BlockFirst = Plays / 2 + 1;
 constexpr int BlockLength = 1000;
 
@@ -69,32 +69,18 @@ struct Setup {
     DrawingList list{state};
 
     Setup() {
-        auto* game = new OptionsList(nullptr, nullptr);
-        std::strcpy(game->Name, "Lotto 6/49");
-        game->Flags = 0x0024;
-        game->FirstNumber = 1;
-        game->LastNumber = 49;
-        game->Picks = 6;
-        game->BonusPicks = 1;
-        game->Ranks = std::make_unique<RankTable>(7, 49);
-        state.GameList = state.CurrentGame = game;
+        const OptionsList* game = bench::AddLotto(state);
         state.ShowingHistory = 0;
         state.AppendOnly = false;
         ports.editor = &editor;
+        // The plays of the large database, without its drawings, each with its picks in order.
         int drawings = 0;
         for (std::int32_t day = DayNumber(1, 1, 1980); drawings < Drawings; ++day) {
             if (!(PlayDayBit(day) & (0x04 | 0x20))) continue;
             for (int p = 0; p < Plays / Drawings; ++p) {
-                auto* node = new PlayList(state.PlaysTail);
-                if (!state.PlaysHead) state.PlaysHead = node;
-                state.PlaysTail = node;
-                ++state.PlaysCount;
-                node->Date = PackDayNumber(day);
-                const unsigned seed = static_cast<unsigned>(drawings * 100 + p);
-                for (int k = 0; k < 6; ++k)
-                    node->Pick[k] = static_cast<std::int8_t>(1 + (seed * 7919u + k * 104729u) % 49);
-                node->Bonus[0] = static_cast<std::int8_t>(1 + (seed * 31u) % 49);
-                SortPicks(*node, *game);
+                bench::Append(state.PlaysHead, state.PlaysTail, state.PlaysCount, day,
+                              static_cast<unsigned>(drawings * 100 + p));
+                SortPicks(*state.PlaysTail, *game);
             }
             ++drawings;
         }

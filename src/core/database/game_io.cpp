@@ -171,22 +171,23 @@ struct RecordChain {
 // the chain goes on from the next offset it holds; one that cannot be read at all (outside
 // the file, over bytes already read, failed seek or short read) ends the chain and is not
 // kept. A bad offset right after a record already reported is part of that damage.
-// The stored image of the record at offset, from the read-ahead block when there is one;
-// null when it cannot be read.
+// Reads the record at offset into a node: from the bytes of the read-ahead block when there is
+// one (no seek and no copy per record), else from the stream itself.
 class RecordSource {
 public:
     RecordSource(ByteStream& stream, ReadAhead* ahead) : stream_(stream), ahead_(ahead) {}
 
-    const unsigned char* At(std::int32_t offset) {
-        if (ahead_) return ahead_->Bytes(offset, DataRecord::StoredSize);
-        if (offset < 0 || !stream_.Seek(offset) || stream_.Read(image_, sizeof image_) != sizeof image_) return nullptr;
-        return image_;
+    ReadResult Read(DataRecord& record, std::int32_t offset) {
+        record.Position = offset;
+        if (!ahead_) return record.ReadChecked(stream_);
+        const unsigned char* image = ahead_->Bytes(offset, DataRecord::StoredSize);
+        if (!image) return ReadResult::NotRead;
+        return record.TakeStored(*reinterpret_cast<const unsigned char(*)[DataRecord::StoredSize]>(image));
     }
 
 private:
     ByteStream& stream_;
     ReadAhead* ahead_;
-    unsigned char image_[DataRecord::StoredSize];
 };
 
 void LoadChain(RecordSource& source, std::int32_t first, std::int32_t savedCount, std::int64_t fileSize,
@@ -207,15 +208,13 @@ void LoadChain(RecordSource& source, std::int32_t first, std::int32_t savedCount
             Tell(ports, LoadMemoryText);
             return;
         }
-        const unsigned char* image = source.At(offset);
-        if (!image) {
+        const ReadResult result = source.Read(*node, offset);
+        if (result == ReadResult::NotRead) {
             if (chain.tail) chain.tail->Next = nullptr;
             delete node;
             if (!lastReported) Tell(ports, DamagedRecordText(number));
             return;
         }
-        node->Position = offset;
-        ReadResult result = node->TakeStored(*reinterpret_cast<const unsigned char(*)[DataRecord::StoredSize]>(image));
         used.Take(offset, size);
         if (!chain.head) chain.head = node;
         chain.tail = node;

@@ -63,16 +63,22 @@ bool CrcHolds(const unsigned char (&bytes)[Size]) {
     return Crc32(bytes, static_cast<std::uint16_t>(Size - 4)) == GetFixed32(bytes + Size - 4);
 }
 
-// Both record reads: the image at the record's Position into its fields. Position stays the
-// offset read from, whatever the stored own-offset says.
+// A stored image read at the record's Position into its fields. Position stays the offset
+// read from, whatever the stored own-offset says.
 template <class Record>
-ReadResult ReadStored(Record& record, ByteStream& stream) {
-    unsigned char bytes[Record::StoredSize];
+ReadResult TakeImage(Record& record, const unsigned char (&bytes)[Record::StoredSize]) {
     const std::int32_t at = record.Position;
-    if (!ReadImage(stream, at, bytes)) return ReadResult::NotRead;
     record.Deserialize(bytes);
     record.Position = at;
     return CrcHolds(bytes) ? ReadResult::Read : ReadResult::BadChecksum;
+}
+
+// Both record reads: the image at the record's Position into its fields.
+template <class Record>
+ReadResult ReadStored(Record& record, ByteStream& stream) {
+    unsigned char bytes[Record::StoredSize];
+    if (!ReadImage(stream, record.Position, bytes)) return ReadResult::NotRead;
+    return TakeImage(record, bytes);
 }
 
 // Chain walking and file-offset links, the same for drawings and game headers.
@@ -173,12 +179,7 @@ bool DataRecord::Write(ByteStream& stream) {
 
 ReadResult DataRecord::ReadChecked(ByteStream& stream) { return ReadStored(*this, stream); }
 
-ReadResult DataRecord::TakeStored(const unsigned char (&bytes)[StoredSize]) {
-    const std::int32_t at = Position;
-    Deserialize(bytes);
-    Position = at;
-    return CrcHolds(bytes) ? ReadResult::Read : ReadResult::BadChecksum;
-}
+ReadResult DataRecord::TakeStored(const unsigned char (&bytes)[StoredSize]) { return TakeImage(*this, bytes); }
 
 bool DataRecord::ReadNext(ByteStream& stream) { return ReadLinked(*this, NextPosition, stream); }
 

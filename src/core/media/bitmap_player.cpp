@@ -255,12 +255,7 @@ bool wpBitmapData::Stop() {
     wpPlayerObject::Error = wpNoError;
     Unsubclass(false);
     State = 2;
-    switch (LoadLevel) {
-        case 0: Free(); break;
-        case 1: Unlock(); break;
-        case 4: Unlock(); Free(); break;
-        default: break;
-    }
+    ReleaseAfterStop();
     return true;
 }
 

@@ -85,4 +85,13 @@ bool wpDataObject::Free() {
     return true;
 }
 
+void wpDataObject::ReleaseAfterStop() {
+    switch (LoadLevel) {
+        case 0: Free(); break;
+        case 1: Unlock(); break;
+        case 4: Unlock(); Free(); break;
+        default: break;
+    }
+}
+
 }  // namespace karvelon

@@ -59,6 +59,10 @@ public:
     unsigned char* Data = nullptr;
 
 protected:
+    // What a stop leaves by LoadLevel: 0 frees, 1 unlocks, 4 unlocks and frees, 2 and 3 keep
+    // the data locked.
+    void ReleaseAfterStop();
+
     // The loaded private copy; empty when not loaded.
     std::optional<std::vector<unsigned char>> Handle;
     const Resources* resources_;

@@ -157,12 +157,7 @@ bool wpWaveData::Stop() {
         while (device_ != nullptr && device_->IsPlaying()) Nap();
     }
     State = 2;
-    switch (LoadLevel) {
-        case 0: Free(); break;
-        case 1: Unlock(); break;
-        case 4: Unlock(); Free(); break;
-        default: break;
-    }
+    ReleaseAfterStop();
     return true;
 }
 

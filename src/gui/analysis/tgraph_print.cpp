@@ -61,13 +61,6 @@ private:
     std::optional<GraphPrintout> page_;
 };
 
-std::tm LocalTimeNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
 }  // namespace
 
 void TGraph::Print() {
@@ -81,27 +74,15 @@ void TGraph::Print() {
     pump.LetThrough(PumpKind::UiOnly);
 
     ChosenGraphPage page(model_, GraphPrintHeader(document, LocalTimeNow()), printData_);
-    // The status window comes up once the dialog has closed and printing begins, and says where
-    // the page goes: by then the settings hold the user's choice.
-    std::unique_ptr<PrintingDialog, void (*)(PrintingDialog*)> status(nullptr,
-                                                                      [](PrintingDialog* d) { d->Delete(); });
+    PrintingStatus status(wxGetTopLevelParent(this), &pump, document, printData_, job);
     page.onPage = [&](int number) {
-        if (!status) {
-            Invalidate();
-            status.reset(new PrintingDialog(wxGetTopLevelParent(this), &pump));
-            status->Create();
-            status->SetDocument(document);
-            const std::string output = printData_.GetPrintData().GetFilename().utf8_string();
-            status->SetDevice(job.PrinterName(), output.empty() ? job.PrinterName() : output);
-        }
-        status->SetPage(number);
+        if (!status.IsShown()) Invalidate();
+        status.Page(number);
     };
-    page.onBand = [&](int band) {
-        if (status) status->SetBand(band);
-    };
+    page.onBand = [&](int band) { status.Band(band); };
 
     const platform::PrintJob::Outcome outcome = job.Print(this, page);
-    status.reset();
+    status.Close();
     if (outcome == platform::PrintJob::Outcome::Failed)
         wxMessageBox("Could not create printer device context", "Print Graph...", wxOK, this);
 }

@@ -60,17 +60,6 @@ void RecordListPrintout::DrawBand(wxDC& dc, const platform::PrintBand& band) {
     }
 }
 
-namespace {
-
-std::tm LocalTimeNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
-}  // namespace
-
 void PrintRecordList(wxWindow* parent, wxPrintDialogData& printData, const GameState& state,
                      const PlayList* head, int count, const std::string& caption) {
     if (state.CurrentGame == nullptr) return;
@@ -86,21 +75,11 @@ void PrintRecordList(wxWindow* parent, wxPrintDialogData& printData, const GameS
     platform::EventPump pump;
     RecordListPrintout printout(head, count, game, name, LocalTimeNow(), range);
 
-    // The status window comes up once printing begins: by then the settings hold the printer.
-    std::unique_ptr<PrintingDialog, void (*)(PrintingDialog*)> status(nullptr, [](PrintingDialog* d) { d->Delete(); });
-    printout.onPage = [&](int page) {
-        if (!status) {
-            status.reset(new PrintingDialog(parent != nullptr ? wxGetTopLevelParent(parent) : nullptr, &pump));
-            status->Create();
-            status->SetDocument(name);
-            const std::string output = printData.GetPrintData().GetFilename().utf8_string();
-            status->SetDevice(job.PrinterName(), output.empty() ? job.PrinterName() : output);
-        }
-        status->SetPage(page);
-    };
+    PrintingStatus status(parent != nullptr ? wxGetTopLevelParent(parent) : nullptr, &pump, name, printData, job);
+    printout.onPage = [&](int page) { status.Page(page); };
 
     const platform::PrintJob::Outcome outcome = job.Print(parent, printout, range);
-    status.reset();
+    status.Close();
     // Only the printer choice is kept for the next printout, not this list's range.
     const wxPrintData chosen = printData.GetPrintData();
     printData = before;

@@ -49,4 +49,27 @@ void PrintingDialog::SetItemText(int id, const std::string& text, bool showNow) 
     if (showNow && IsShown() && pump_ != nullptr) pump_->LetThrough(PumpKind::UiOnly);
 }
 
+void PrintingStatus::Page(int page) {
+    if (!window_) {
+        window_ = new PrintingDialog(parent_, pump_);
+        window_->Create();
+        window_->SetDocument(document_);
+        const std::string output = settings_.GetPrintData().GetFilename().utf8_string();
+        window_->SetDevice(job_.PrinterName(), output.empty() ? job_.PrinterName() : output);
+    }
+    window_->SetPage(page);
+}
+
+void PrintingStatus::Close() {
+    if (window_) window_->Delete();
+    window_ = nullptr;
+}
+
+std::tm LocalTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
 }  // namespace karvelon::gui

@@ -1,10 +1,15 @@
 #pragma once
 // The printing status window (dialog 25220): which document goes to which printer, and the page
 // and band being printed. Modeless, for the life of one printout; it cannot stop it.
+#include <ctime>
 #include <string>
+#include <utility>
+
+#include <wx/cmndata.h>
 
 #include "core/ports/pump.h"
 #include "dialogs/dialog_25220.h"
+#include "platform/print_job.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::gui {
@@ -38,5 +43,39 @@ private:
 
     Pump* pump_;
 };
+
+// The status window of one printout. It comes up with the first page printed, once the print
+// dialog has closed and the settings hold the user's choice, and says where the pages go (the
+// file of Print to File, else the printer); it goes with this object.
+class PrintingStatus {
+public:
+    // settings are those the job shows in its dialog; parent may be null.
+    PrintingStatus(wxWindow* parent, Pump* pump, std::string document, wxPrintDialogData& settings,
+                   const platform::PrintJob& job)
+        : parent_(parent), pump_(pump), document_(std::move(document)), settings_(settings), job_(job) {}
+    ~PrintingStatus() { Close(); }
+    PrintingStatus(const PrintingStatus&) = delete;
+    PrintingStatus& operator=(const PrintingStatus&) = delete;
+
+    bool IsShown() const { return window_ != nullptr; }
+    // Shows the window at the first page, then the page number.
+    void Page(int page);
+    // The band of a page in bands; nothing before the window is shown.
+    void Band(int band) {
+        if (window_) window_->SetBand(band);
+    }
+    void Close();
+
+private:
+    wxWindow* parent_;
+    Pump* pump_;
+    std::string document_;
+    wxPrintDialogData& settings_;
+    const platform::PrintJob& job_;
+    PrintingDialog* window_ = nullptr;
+};
+
+// The local time a printout's header is stamped with.
+std::tm LocalTimeNow();
 
 }  // namespace karvelon::gui

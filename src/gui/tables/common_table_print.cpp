@@ -17,13 +17,6 @@ namespace karvelon::gui {
 
 namespace {
 
-std::tm LocalTimeNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
 // The rows as the print dialog's page range.
 void SetRowRange(wxPrintDialogData& settings, std::int32_t rows) {
     settings.EnableSelection(false);
@@ -77,23 +70,11 @@ void CommonTable::Print(const TablePrintDocument& document, wxPrintDialogData se
         TablePrintout pages(*table_, model_.FirstDrawing, document.GameName, document.Title,
                             document.LastNumber, LocalTimeNow());
 
-        // The status window comes up once the dialog has closed and printing begins, and says
-        // where the pages go: by then the settings hold the user's choice.
-        std::unique_ptr<PrintingDialog, void (*)(PrintingDialog*)> status(
-            nullptr, [](PrintingDialog* d) { d->Delete(); });
-        pages.onPage = [&](int number) {
-            if (!status) {
-                status.reset(new PrintingDialog(wxGetTopLevelParent(this), &pump));
-                status->Create();
-                status->SetDocument(name);
-                const std::string output = settings.GetPrintData().GetFilename().utf8_string();
-                status->SetDevice(job.PrinterName(), output.empty() ? job.PrinterName() : output);
-            }
-            status->SetPage(number);
-        };
+        PrintingStatus status(wxGetTopLevelParent(this), &pump, name, settings, job);
+        pages.onPage = [&](int number) { status.Page(number); };
 
         const platform::PrintJob::Outcome outcome = job.Print(this, pages, range);
-        status.reset();
+        status.Close();
         if (outcome == platform::PrintJob::Outcome::Failed)
             wxMessageBox("Can not create printer context.", "Tables", wxOK, this);
     } catch (const std::bad_alloc&) {

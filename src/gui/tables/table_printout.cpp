@@ -4,18 +4,12 @@
 #include <utility>
 
 #include "gui/common/core_text.h"
+#include "gui/common/grid_paint.h"
 #include "platform/fonts.h"
 
 namespace karvelon::gui {
 
-namespace {
-
-void CentredText(wxDC& dc, const wxString& text, int left, int right, int y) {
-    const wxSize extent = dc.GetTextExtent(text);
-    dc.DrawText(text, left + (right - left - extent.x) / 2, y);
-}
-
-}  // namespace
+using grid::CentredText;
 
 TablePrintout::TablePrintout(const TableRows& table, std::int32_t screenFirstDrawing,
                              std::string gameName, std::string title, int lastNumber,

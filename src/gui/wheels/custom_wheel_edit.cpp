@@ -32,12 +32,7 @@ const platform::DialogTemplate& WithWheelTextEdit(const platform::DialogTemplate
     return dialog;
 }
 
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return CtimeText(local);
-}
+std::string TimeStamp() { return CtimeText(LocalTimeNow()); }
 
 }  // namespace
 
@@ -117,22 +112,12 @@ void CustomWheelEdit::EvPrintClick(wxCommandEvent&) {
     WheelTextPrintout printout(std::move(lines), TimeStamp());
     platform::PrintJob job(printSettings_, "Custom Wheel");
     platform::EventPump pump;
-    // The status window comes up once printing begins, when the settings hold the user's choice.
-    std::unique_ptr<PrintingDialog, void (*)(PrintingDialog*)> status(nullptr, [](PrintingDialog* d) { d->Delete(); });
-    printout.onPage = [&](int page) {
-        if (!status) {
-            status.reset(new PrintingDialog(this, &pump));
-            status->Create();
-            status->SetDocument("Karvelon Custom Wheel");
-            const std::string output = printSettings_.GetPrintData().GetFilename().utf8_string();
-            status->SetDevice(job.PrinterName(), output.empty() ? job.PrinterName() : output);
-        }
-        status->SetPage(page);
-    };
+    PrintingStatus status(this, &pump, "Karvelon Custom Wheel", printSettings_, job);
+    printout.onPage = [&](int page) { status.Page(page); };
     // The print dialog's From and To choose the lines.
     platform::PrintRange range{.minimum = 1, .maximum = count, .from = 1, .to = count};
     const platform::PrintJob::Outcome outcome = job.Print(this, printout, range);
-    status.reset();
+    status.Close();
     if (outcome == platform::PrintJob::Outcome::Failed)
         prompter_.MessageBox(WheelEditorCaptionText, "Can not create printer context.", BoxButtons::Ok, BoxIcon::None);
 }
