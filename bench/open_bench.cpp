@@ -137,9 +137,13 @@ struct OpenTimes {
     double loadedMs, paintedMs;
 };
 
-bool AnyProgressWindow() {
+// One made ahead for the next operation waits hidden.
+bool AnyProgressWindow(const gui::KarvelonApp& app) {
+    const auto* port = dynamic_cast<const gui::ProgressWindowPort*>(app.ports().progress);
     for (wxWindow* window : wxTopLevelWindows)
-        if (dynamic_cast<gui::ProgressWindow*>(window) && !wxPendingDelete.Member(window)) return true;
+        if (dynamic_cast<gui::ProgressWindow*>(window) && !wxPendingDelete.Member(window) &&
+            !(port && port->IsAhead(window) && !window->IsShown()))
+            return true;
     return false;
 }
 
@@ -165,7 +169,7 @@ OpenTimes OpenThroughProgram(gui::KarvelonApp& app, const SavedDatabase& file) {
     const GameState& state = app.State();
     if (!state.CurrentView || state.HistoryCount != file.drawings || state.PlaysCount != file.plays)
         Fail("the database did not open whole");
-    if (AnyProgressWindow()) Fail("the progress window stayed open");
+    if (AnyProgressWindow(app)) Fail("the progress window stayed open");
     if (watch.paints == 0) Fail("the record list was never painted");
     return {Ms(loaded - chooser.answeredAt), Ms(painted - chooser.answeredAt)};
 }

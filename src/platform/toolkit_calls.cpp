@@ -31,4 +31,13 @@ void SettleLayout(wxWindow* window) {
 #endif
 }
 
+void RealizeHidden(wxWindow* topLevel) {
+#ifdef __WXGTK__
+    if (!topLevel || !topLevel->m_widget) return;
+    using Realize = void (*)(void*);
+    static const auto realize = ToolkitFunction<Realize>("gtk_widget_realize");
+    if (realize) realize(topLevel->m_widget);
+#endif
+}
+
 }  // namespace karvelon::platform

@@ -22,4 +22,8 @@ void SyncWithDisplay();
 // rather than at its next frame, so that a paint asked for now paints them where they are.
 void SettleLayout(wxWindow* window);
 
+// Makes a top-level window's resources on the display (its window there, its style worked out)
+// without showing it, so that showing it later only maps it.
+void RealizeHidden(wxWindow* topLevel);
+
 }  // namespace karvelon::platform

@@ -29,7 +29,11 @@ void PrepareNextGameView(wxIdleEvent& event) {
     if (!app || !app->Started() || !app->Frame() || app->Frame()->IsBeingDeleted() || !loop || platform::InsideYield() ||
         platform::IsQuitting())
         return;
-    PrepareGameView(app->Frame()->Client(), app->State(), app->ports());
+    wxWindow* nextView = PrepareGameView(app->Frame()->Client(), app->State(), app->ports());
+    // The next operation runs over the shown game, or over the next view when it opens one.
+    auto* shown = dynamic_cast<GameViewCommands*>(app->State().CurrentView);
+    if (auto* progress = dynamic_cast<ProgressWindowPort*>(app->ports().progress))
+        progress->PrepareAhead(app->State().CurrentView ? (shown ? shown->Window() : nullptr) : nextView);
 }
 
 }  // namespace

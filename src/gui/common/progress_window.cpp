@@ -57,6 +57,20 @@ void ProgressWindow::LetThrough() {
 
 ProgressWindowPort::~ProgressWindowPort() {
     if (ProgressWindow* window = window_.get()) window->Destroy();
+    if (ProgressWindow* ahead = ahead_.get()) ahead->Destroy();
+}
+
+void ProgressWindowPort::PrepareAhead(wxWindow* over) {
+    if (window_.get() != nullptr || over == nullptr || over->IsBeingDeleted()) return;
+    if (ProgressWindow* ahead = ahead_.get()) {
+        if (ahead->GetParent() == over) return;
+        ahead_ = nullptr;
+        ahead->Destroy();
+    }
+    auto* ahead = new ProgressWindow(0, over, pump_);
+    ahead->SetupWindow();
+    platform::RealizeHidden(ahead);
+    ahead_ = ahead;
 }
 
 void ProgressWindowPort::Open(const std::string& caption) {
@@ -65,7 +79,12 @@ void ProgressWindowPort::Open(const std::string& caption) {
         window->SetTitle(CoreText(caption));
         return;
     }
-    auto* window = new ProgressWindow(0, owner_.Parent(), pump_);
+    ProgressWindow* window = ahead_.get();
+    if (window != nullptr && window->GetParent() == owner_.Parent()) {
+        ahead_ = nullptr;
+    } else {
+        window = new ProgressWindow(0, owner_.Parent(), pump_);
+    }
     window->SetTitle(CoreText(caption));
     window_ = window;
     depth_ = 1;

@@ -43,6 +43,7 @@ public:
     GaugeBar* Gauge() const { return gauge_; }
 
 private:
+    friend class ProgressWindowPort;
     void SetupWindow();
     void LetThrough();
 
@@ -67,10 +68,18 @@ public:
     // The open window, or null.
     ProgressWindow* Window() const { return window_.get(); }
 
+    // Between operations: builds the next window, hidden, over `over` (the window the next
+    // operation will run over), so that an Open over it only captions and shows it. An Open
+    // over another window makes one as usual and leaves this one ready.
+    void PrepareAhead(wxWindow* over);
+    // Whether window is the one built ahead (hidden, not yet opened).
+    bool IsAhead(const wxWindow* window) const { return window != nullptr && window == ahead_.get(); }
+
 private:
     const DialogOwner& owner_;
     Pump* pump_;
     wxWeakRef<ProgressWindow> window_;  // also cleared when a parent takes the window with it
+    wxWeakRef<ProgressWindow> ahead_;
     int depth_ = 0;
 };
 

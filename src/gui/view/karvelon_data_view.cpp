@@ -584,8 +584,8 @@ GameViewCommands* CreateGameView(wxWindow* client, GameState& state, const Ports
     }
 }
 
-void PrepareGameView(wxWindow* client, GameState& state, const Ports& ports) {
-    if (!client || client->IsBeingDeleted()) return;
+wxWindow* PrepareGameView(wxWindow* client, GameState& state, const Ports& ports) {
+    if (!client || client->IsBeingDeleted()) return nullptr;
     KarvelonDataView* ahead = ViewAhead().get();
     if (!ahead || !ahead->FitsAhead(client, LayoutOf(*client), state, ports)) {
         if (ahead) ahead->Destroy();
@@ -593,11 +593,12 @@ void PrepareGameView(wxWindow* client, GameState& state, const Ports& ports) {
             ahead = ViewAhead() = new KarvelonDataView(client, LayoutOf(*client), state, ports, KarvelonDataView::Ahead{});
         } catch (const std::bad_alloc&) {
             ViewAhead() = nullptr;
-            return;
+            return nullptr;
         }
     }
     // A shown game has the client area: the next view waits hidden.
     if (!state.CurrentView) ahead->MapAhead();
+    return ahead;
 }
 
 }  // namespace karvelon::gui

@@ -174,7 +174,7 @@ const platform::DialogTemplate& GameViewTemplate(int dialogId);
 GameViewCommands* CreateGameView(wxWindow* client, GameState& state, const Ports& ports);
 // Builds the controls of the next game view in client ahead of time (idle time), unless a
 // fitting one is ready. It stays hidden until CreateGameView takes it, or, while no game is shown,
-// is mapped outside the client area (MapAhead).
-void PrepareGameView(wxWindow* client, GameState& state, const Ports& ports);
+// is mapped outside the client area (MapAhead). Returns that view, or null.
+wxWindow* PrepareGameView(wxWindow* client, GameState& state, const Ports& ports);
 
 }  // namespace karvelon::gui

@@ -7,6 +7,7 @@
 
 #include <wx/textctrl.h>
 
+#include "gui/common/progress_window.h"
 #include "gui/wheels/custom_wheel_edit.h"
 #include "platform/print_job.h"
 #include "gui_support/gtk_print_dialogs.h"
@@ -36,14 +37,18 @@ protected:
         Open(PathOf("lotto649.kvd"));
     }
 
-    // The program is alive with its game, and only its frame is open.
+    // The program is alive with its game, and only its frame is open (the next progress window
+    // waits hidden).
     void ExpectProgramAsBefore() {
         ASSERT_NE(app.Frame(), nullptr);
         EXPECT_NE(app.State().CurrentView, nullptr);
         EXPECT_EQ(app.State().HistoryCount, Lotto.drawings);
         EXPECT_EQ(app.State().PlaysCount, Lotto.plays);
+        const auto* progress = dynamic_cast<const gui::ProgressWindowPort*>(app.ports().progress);
+        ASSERT_NE(progress, nullptr);
         for (wxWindow* window : wxTopLevelWindows)
-            EXPECT_TRUE(window == app.Frame() || wxPendingDelete.Member(window))
+            EXPECT_TRUE(window == app.Frame() || wxPendingDelete.Member(window) ||
+                        (progress->IsAhead(window) && !window->IsShown()))
                 << "left open: " << window->GetLabel().utf8_string();
     }
 };

@@ -2,6 +2,10 @@
 // UI-only pump, without going back to the event loop), placement, and the Progress port.
 #include "gui/common/progress_window.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -183,6 +187,93 @@ TEST(ProgressWindowPort, ForgetsAWindowItsParentTookAlong) {
     EXPECT_EQ(progress.Window(), nullptr);
     progress.SetPercent(50);
     progress.Close();
+}
+
+// The progress windows that exist and are not on their way out.
+std::vector<ProgressWindow*> ProgressWindows() {
+    std::vector<ProgressWindow*> found;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* progress = dynamic_cast<ProgressWindow*>(window); progress && !wxPendingDelete.Member(window))
+            found.push_back(progress);
+    return found;
+}
+
+TEST(ProgressWindowPort, AWindowBuiltAheadWaitsHiddenAndIsTheNextOperationOverItsWindow) {
+    CountingPump pump;
+    auto* view = new wxFrame(nullptr, wxID_ANY, "view");
+    testing::ShowForTest(view, wxSize(600, 400), wxPoint(100, 80));
+    testing::FocusOn(view);
+    DialogOwner owner(view);
+    ProgressWindowPort progress(owner, &pump);
+
+    // Made once, hidden, without the focus.
+    progress.PrepareAhead(view);
+    testing::Settle();
+    ASSERT_EQ(ProgressWindows().size(), 1u);
+    ProgressWindow* ahead = ProgressWindows().front();
+    EXPECT_TRUE(progress.IsAhead(ahead));
+    EXPECT_FALSE(ahead->IsShown());
+    EXPECT_EQ(ahead->GetParent(), view);
+    EXPECT_EQ(wxGetTopLevelParent(wxWindow::FindFocus()), view);
+    progress.PrepareAhead(view);
+    EXPECT_EQ(ProgressWindows(), std::vector<ProgressWindow*>{ahead}) << "one is ready: none is made";
+
+    // The next operation over the view shows it, as a window made then would be.
+    progress.Open("Sorting Data");
+    EXPECT_EQ(progress.Window(), ahead);
+    EXPECT_FALSE(progress.IsAhead(ahead));
+    EXPECT_TRUE(ahead->IsShown());
+    EXPECT_EQ(ahead->GetTitle(), "Sorting Data");
+    EXPECT_EQ(ahead->Percent(), 0);
+    testing::Settle();
+    const wxRect parent = view->GetScreenRect();
+    const wxRect placed = ahead->GetScreenRect();
+    EXPECT_NEAR(placed.x + placed.width / 2, parent.x + parent.width / 2, 1);
+    EXPECT_NEAR(placed.y + placed.height / 2, parent.y + parent.height / 2, 1);
+    progress.SetPercent(40);
+    ASSERT_TRUE(ShowsOnScreen(ahead->Gauge(), 40, pump));
+    const wxImage fromAhead = testing::GrabWindow(ahead);
+    progress.Close();
+    testing::Settle();
+    EXPECT_TRUE(ProgressWindows().empty());
+
+    progress.Open("Sorting Data");
+    ProgressWindow* made = progress.Window();
+    ASSERT_NE(made, nullptr);
+    progress.SetPercent(40);
+    ASSERT_TRUE(ShowsOnScreen(made->Gauge(), 40, pump));
+    const wxImage madeThen = testing::GrabWindow(made);
+    ASSERT_EQ(fromAhead.GetSize(), madeThen.GetSize());
+    EXPECT_EQ(std::memcmp(fromAhead.GetData(), madeThen.GetData(), madeThen.GetWidth() * madeThen.GetHeight() * 3), 0)
+        << "the window built ahead looks as one made for the operation";
+    progress.Close();
+    testing::Settle();
+
+    // One ready over another window is left for its own operations.
+    auto* other = new wxFrame(nullptr, wxID_ANY, "other");
+    testing::ShowForTest(other, wxSize(300, 200), wxPoint(760, 80));
+    progress.PrepareAhead(other);
+    ProgressWindow* overOther = nullptr;
+    for (ProgressWindow* window : ProgressWindows())
+        if (progress.IsAhead(window)) overOther = window;
+    ASSERT_NE(overOther, nullptr);
+    EXPECT_EQ(overOther->GetParent(), other);
+    progress.Open("Scanning Database");
+    EXPECT_NE(progress.Window(), overOther);
+    EXPECT_EQ(progress.Window()->GetParent(), view);
+    EXPECT_TRUE(progress.IsAhead(overOther));
+    EXPECT_FALSE(overOther->IsShown());
+    progress.Close();
+
+    // Its window takes it along.
+    delete other;
+    EXPECT_TRUE(ProgressWindows().empty() ||
+                std::none_of(ProgressWindows().begin(), ProgressWindows().end(),
+                             [&](ProgressWindow* w) { return progress.IsAhead(w); }));
+    progress.PrepareAhead(view);
+    delete view;
+    EXPECT_TRUE(ProgressWindows().empty());
+    testing::Settle();
 }
 
 }  // namespace
