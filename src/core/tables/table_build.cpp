@@ -77,7 +77,8 @@ void TableBuild::Keys(std::int64_t count) {
     shownPercent_ = -1;
     ShowPercent(progress_, shownPercent_, 0, 1);
     rowOf_.assign(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), -1);
-    hits_.reserve(PendingLimit);
+    direct_ = count <= DirectKeyLimit;
+    if (!direct_) hits_.reserve(PendingLimit);
     ShowPercent(progress_, shownPercent_, 1, 1);
 }
 
@@ -106,6 +107,10 @@ void TableBuild::Hit(std::int64_t index, const TableBytes& key, std::int32_t dra
     // more marks than any hit makes cannot fit a slot: the hit then counts with no marks
     hit.count = static_cast<std::int8_t>(count <= 8 ? std::max(count, 0) : MaxKeySize + 1);
     for (int m = 0; m < count && m < 8; ++m) hit.marks[m] = marks[m];
+    if (direct_) {
+        rows_[static_cast<std::size_t>(place)].AddHit(hit.drawing, hit.marks, hit.count, keySize_);
+        return;
+    }
     hits_.push_back(hit);
     if (hits_.size() >= PendingLimit) TakePending();
 }

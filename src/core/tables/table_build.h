@@ -76,6 +76,10 @@ private:
     Progress* progress_;
     int shownPercent_ = -1;
     static constexpr std::size_t PendingLimit = std::size_t{1} << 15;
+    // A table of this many keys or fewer keeps the ends of all its rows in the caches: its hits
+    // go to their rows at once, without waiting in the buffer.
+    static constexpr std::int64_t DirectKeyLimit = 1024;
+    bool direct_ = false;
     // Adds the pending hits to their rows, in scan order within each row.
     void TakePending();
 
