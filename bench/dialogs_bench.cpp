@@ -5,7 +5,8 @@
 // the benchmark presses the dialog's button as the user does, and the time runs from the press
 // to the end of the run's final redraw (the handler's return; its last paint is drawn at once).
 // Besides the times it reports the longest the gauges went without a paint during the run, and
-// for Self Test how long a Stop pressed (real pointer input) in the middle of a run waits.
+// for Self Test how long Stop, Close and Escape (real pointer and key input) given in the
+// middle of a run wait for their answer.
 // Needs an X display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" ./dialogs_bench
 #include <benchmark/benchmark.h>
@@ -199,17 +200,23 @@ struct Timing {
 };
 
 // Runs command; when its dialog (template id) is up and drawn, act runs on it inside its modal
-// loop and must end it. Questions the run asks (template 25213) are answered Yes.
+// loop and must end it. Questions the run asks (template 25213) are answered with
+// questionAnswer (Yes unless told), and the time the last one came up is kept.
 class DialogDriver final : public wxModalDialogHook {
 public:
     DialogDriver(int templateId, std::function<void(wxDialog&)> act) : templateId_(templateId), act_(std::move(act)) {
         Register();
     }
     ~DialogDriver() override { Unregister(); }
+    int questionAnswer = 6;
+    Clock::time_point questionAt{};
 
 protected:
     int Enter(wxDialog* dialog) override {
-        if (dialog->GetId() == 25213) return 6;  // Yes
+        if (dialog->GetId() == 25213) {
+            questionAt = Clock::now();
+            return questionAnswer;
+        }
         if (dialog->GetId() != templateId_) {
             std::fprintf(stderr, "dialogs_bench: unexpected dialog %d \"%s\"\n", dialog->GetId(),
                          dialog->GetTitle().utf8_string().c_str());
@@ -290,39 +297,54 @@ void BM_SelfTestUseAllThroughDialog(benchmark::State& bench) {
 }
 BENCHMARK(BM_SelfTestUseAllThroughDialog)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// Stop pressed with the pointer 200 ms into a run: how long until the run has ended.
-void BM_SelfTestStopThroughDialog(benchmark::State& bench) {
+// Stop or Close pressed with the pointer, or Escape typed, 200 ms into a run: how long until the
+// dialog answers. Stop answers when the run has ended; Close and Escape when their question
+// (keep the settings?) is up, answered No, which ends the run and the dialog.
+void BM_SelfTestAnswersDuringARun(benchmark::State& bench) {
+    const int input = static_cast<int>(bench.range(0));
+    const char* const names[] = {"Stop", "Close", "Escape"};
+    bench.SetLabel(names[input]);
     gui::KarvelonApp& app = wxGetApp();
     OpenGame(app, 2);
     double worst = 0;
     for (auto _ : bench) {
         double answeredMs = -1;
-        DialogDriver driver(gui::SelfTest::TemplateId, [&](wxDialog& d) {
+        Clock::time_point given{}, stopped{};
+        std::unique_ptr<DialogDriver> driver;
+        driver = std::make_unique<DialogDriver>(gui::SelfTest::TemplateId, [&](wxDialog& d) {
             Choose(d, gui::SelfTest::UseAllId);
-            wxWindow* run = d.FindWindow(gui::SelfTest::RunId);
-            wxUIActionSimulator pointer;
-            pointer.MouseMove(run->GetScreenRect().GetPosition() + wxPoint(run->GetSize().x / 2, run->GetSize().y / 2));
+            wxWindow* target = d.FindWindow(input == 0 ? gui::SelfTest::RunId : gui::SelfTest::CloseId);
+            wxUIActionSimulator user;
+            user.MouseMove(target->GetScreenRect().GetPosition() + wxPoint(target->GetSize().x / 2, target->GetSize().y / 2));
             Settle(50);
-            Clock::time_point clicked{};
-            wxTimer stop;
-            stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-                clicked = Clock::now();
-                pointer.MouseClick();
+            wxTimer timer;
+            timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                given = Clock::now();
+                if (input == 2) {
+                    user.Char(WXK_ESCAPE);
+                } else {
+                    user.MouseClick();
+                }
             });
-            stop.StartOnce(200);
+            timer.StartOnce(200);
             Press(d, gui::SelfTest::RunId);
-            if (clicked != Clock::time_point{}) answeredMs = Ms(Clock::now() - clicked);
+            stopped = Clock::now();
             Settle(50);
-            d.EndModal(gui::SelfTest::CloseId);
+            if (d.IsModal()) d.EndModal(gui::SelfTest::CloseId);
         });
+        driver->questionAnswer = 7;  // No: the game's settings stay as they are
         app.OnMenuCommand(commands::ViewSelfTest);
-        if (answeredMs < 0) Fail("the run ended before Stop was pressed");
+        if (given == Clock::time_point{}) Fail("the run ended before the input came");
+        const Clock::time_point answered = input == 0 ? stopped : driver->questionAt;
+        if (answered < given) Fail("the dialog did not answer the input");
+        answeredMs = Ms(answered - given);
+        driver.reset();
         bench.SetIterationTime(answeredMs / 1000.0);
         worst = std::max(worst, answeredMs);
     }
-    bench.counters["stop_answered_ms"] = worst;
+    bench.counters["answered_ms"] = worst;
 }
-BENCHMARK(BM_SelfTestStopThroughDialog)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_SelfTestAnswersDuringARun)->DenseRange(0, 2)->ArgName("input")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // --- Vector Analysis ---------------------------------------------------------------------------
 
