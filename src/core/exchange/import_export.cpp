@@ -523,6 +523,14 @@ void ExportData(GameState& state, const Ports& ports, FileFormat format) {
         Tell(ports, ExportOntoDatabaseText);
         return;
     }
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(*path, error).type();
+    if (!error && (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket)) {
+        std::string text = ExportToPipeFormat;
+        text.replace(text.find("%s"), 2, *path);
+        Tell(ports, text);
+        return;
+    }
 
     RecordListPort& list = state.CurrentView->RecordList();
     if (list.HasSelection()) {

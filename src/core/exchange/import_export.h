@@ -55,6 +55,10 @@ inline constexpr const char* SkipOrStopQuestion =
 inline constexpr const char* NotAnOrdinaryFileFormat =
     "Karvelon can import only from an ordinary file, and %s is not one (it is a folder, a device or a pipe). "
     "Please choose another file.";
+// The refusal of a pipe as an export file ("%s": the file): opening one for writing waits for
+// a reader, and the program would stop until one came.
+inline constexpr const char* ExportToPipeFormat =
+    "Karvelon can export only to a file, and %s is a pipe. Please choose another file.";
 inline constexpr const char* ExportBlockQuestion =
     "You have a block of records selected. Do you want to export the selected block only? Click <Yes> to "
     "export selected block, <No> to export all records or <Cancel> to not perform the export.";

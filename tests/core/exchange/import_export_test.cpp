@@ -599,6 +599,17 @@ TEST_F(ExportTest, OntoTheOpenDatabaseIsRefusedAndTheFileLeftAlone) {
     EXPECT_EQ(testing::ReadBytes(path), Bytes("the database"));
 }
 
+// Opening a pipe for writing waits for a reader: the program would hang.
+TEST_F(ExportTest, APipeIsRefusedBeforeItIsOpened) {
+    const std::string pipe = scratch.File("drawings.asc");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fakes.files.answers = {pipe};
+    ExportData(state, ports, FileFormat::Ascii);
+    std::string text = ExportToPipeFormat;
+    text.replace(text.find("%s"), 2, pipe);
+    EXPECT_EQ(Messages(), std::vector<std::string>{text});
+}
+
 TEST_F(ExportTest, AFailedWriteIsReported) {
     fakes.files.answers = {std::string("/dev/full")};
     ExportData(state, ports, FileFormat::Ascii);
