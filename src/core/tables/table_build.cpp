@@ -108,7 +108,16 @@ void TableBuild::Hit(std::int64_t index, const TableBytes& key, std::int32_t dra
     hit.count = static_cast<std::int8_t>(count <= 8 ? std::max(count, 0) : MaxKeySize + 1);
     for (int m = 0; m < count && m < 8; ++m) hit.marks[m] = marks[m];
     if (direct_) {
-        rows_[static_cast<std::size_t>(place)].AddHit(hit.drawing, hit.marks, hit.count, keySize_);
+        TableRow& row = rows_[static_cast<std::size_t>(place)];
+        // A row's hits come in drawing order: once it has some, its rate so far foretells how
+        // many it will hold, and it grows to about that rather than to twice its size.
+        std::vector<DrawSlot>& slots = row.Hits;
+        if (slots.size() == slots.capacity() && slots.size() >= 256) {
+            const std::size_t seen = static_cast<std::size_t>(drawing) + 1;
+            const std::size_t foretold = slots.size() * drawings_.size() / seen + slots.size() / 16 + 16;
+            slots.reserve(std::clamp(foretold, slots.size() + slots.size() / 4, slots.size() * 2));
+        }
+        row.AddHit(hit.drawing, hit.marks, hit.count, keySize_);
         return;
     }
     hits_.push_back(hit);
