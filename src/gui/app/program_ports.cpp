@@ -29,11 +29,13 @@ void PrepareNextGameView(wxIdleEvent& event) {
     if (!app || !app->Started() || !app->Frame() || app->Frame()->IsBeingDeleted() || !loop || platform::InsideYield() ||
         platform::IsQuitting())
         return;
-    wxWindow* nextView = PrepareGameView(app->Frame()->Client(), app->State(), app->ports());
+    wxWindow* over = PrepareGameView(app->Frame()->Client(), app->State(), app->ports());
     // The next operation runs over the shown game, or over the next view when it opens one.
-    auto* shown = dynamic_cast<GameViewCommands*>(app->State().CurrentView);
-    if (auto* progress = dynamic_cast<ProgressWindowPort*>(app->ports().progress))
-        progress->PrepareAhead(app->State().CurrentView ? (shown ? shown->Window() : nullptr) : nextView);
+    if (GameViewPort* shown = app->State().CurrentView) {
+        auto* view = dynamic_cast<GameViewCommands*>(shown);
+        over = view ? view->Window() : nullptr;
+    }
+    if (auto* progress = dynamic_cast<ProgressWindowPort*>(app->ports().progress)) progress->PrepareAhead(over);
 }
 
 }  // namespace

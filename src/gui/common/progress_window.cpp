@@ -1,5 +1,7 @@
 #include "gui/common/progress_window.h"
 
+#include <new>
+
 #include "dialogs/dialog_25212_progress_window.h"
 #include "gui/common/common_controls.h"
 #include "gui/common/core_text.h"
@@ -67,7 +69,12 @@ void ProgressWindowPort::PrepareAhead(wxWindow* over) {
         ahead_ = nullptr;
         ahead->Destroy();
     }
-    auto* ahead = new ProgressWindow(0, over, pump_);
+    ProgressWindow* ahead = nullptr;
+    try {
+        ahead = new ProgressWindow(0, over, pump_);
+    } catch (const std::bad_alloc&) {
+        return;  // the next Open makes its own
+    }
     ahead->SetupWindow();
     platform::RealizeHidden(ahead);
     ahead_ = ahead;

@@ -79,7 +79,7 @@ private:
     const DialogOwner& owner_;
     Pump* pump_;
     wxWeakRef<ProgressWindow> window_;  // also cleared when a parent takes the window with it
-    wxWeakRef<ProgressWindow> ahead_;
+    wxWeakRef<ProgressWindow> ahead_;   // hidden, ready for the next Open over its parent
     int depth_ = 0;
 };
 
