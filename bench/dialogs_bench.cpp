@@ -308,10 +308,8 @@ void BM_SelfTestAnswersDuringARun(benchmark::State& bench) {
     OpenGame(app, 2);
     double worst = 0;
     for (auto _ : bench) {
-        double answeredMs = -1;
         Clock::time_point given{}, stopped{};
-        std::unique_ptr<DialogDriver> driver;
-        driver = std::make_unique<DialogDriver>(gui::SelfTest::TemplateId, [&](wxDialog& d) {
+        DialogDriver driver(gui::SelfTest::TemplateId, [&](wxDialog& d) {
             Choose(d, gui::SelfTest::UseAllId);
             wxWindow* target = d.FindWindow(input == 0 ? gui::SelfTest::RunId : gui::SelfTest::CloseId);
             wxUIActionSimulator user;
@@ -332,13 +330,12 @@ void BM_SelfTestAnswersDuringARun(benchmark::State& bench) {
             Settle(50);
             if (d.IsModal()) d.EndModal(gui::SelfTest::CloseId);
         });
-        driver->questionAnswer = 7;  // No: the game's settings stay as they are
+        driver.questionAnswer = 7;  // No: the game's settings stay as they are
         app.OnMenuCommand(commands::ViewSelfTest);
         if (given == Clock::time_point{}) Fail("the run ended before the input came");
-        const Clock::time_point answered = input == 0 ? stopped : driver->questionAt;
+        const Clock::time_point answered = input == 0 ? stopped : driver.questionAt;
         if (answered < given) Fail("the dialog did not answer the input");
-        answeredMs = Ms(answered - given);
-        driver.reset();
+        const double answeredMs = Ms(answered - given);
         bench.SetIterationTime(answeredMs / 1000.0);
         worst = std::max(worst, answeredMs);
     }

@@ -14,6 +14,7 @@
 #include "core/entry/calendar.h"
 #include "core/storage/database_file.h"
 #include "core/codec/coding.h"
+#include "core/text/format_text.h"
 #include "core/text/messages.h"
 #include "core/entry/record_entry.h"
 #include "core/entry/record_insertion.h"
@@ -480,9 +481,7 @@ void ImportData(GameState& state, const Ports& ports, FileFormat format) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(*path, error);
     if (!error && status.type() != std::filesystem::file_type::regular) {
-        std::string text = NotAnOrdinaryFileFormat;
-        text.replace(text.find("%s"), 2, *path);
-        Tell(ports, text);
+        Tell(ports, FormatText(NotAnOrdinaryFileFormat, {*path}));
         return;
     }
     // Read-only: an import never writes to its file, and a read-only file imports.
@@ -526,9 +525,7 @@ void ExportData(GameState& state, const Ports& ports, FileFormat format) {
     std::error_code error;
     const std::filesystem::file_type type = std::filesystem::status(*path, error).type();
     if (!error && (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket)) {
-        std::string text = ExportToPipeFormat;
-        text.replace(text.find("%s"), 2, *path);
-        Tell(ports, text);
+        Tell(ports, FormatText(ExportToPipeFormat, {*path}));
         return;
     }
 

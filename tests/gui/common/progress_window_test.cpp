@@ -2,7 +2,6 @@
 // UI-only pump, without going back to the event loop), placement, and the Progress port.
 #include "gui/common/progress_window.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -267,9 +266,7 @@ TEST(ProgressWindowPort, AWindowBuiltAheadWaitsHiddenAndIsTheNextOperationOverIt
 
     // Its window takes it along.
     delete other;
-    EXPECT_TRUE(ProgressWindows().empty() ||
-                std::none_of(ProgressWindows().begin(), ProgressWindows().end(),
-                             [&](ProgressWindow* w) { return progress.IsAhead(w); }));
+    EXPECT_TRUE(ProgressWindows().empty());
     progress.PrepareAhead(view);
     delete view;
     EXPECT_TRUE(ProgressWindows().empty());

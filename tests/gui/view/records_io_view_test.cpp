@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
@@ -306,6 +308,29 @@ TEST_F(RecordsIoTest, ExportWritesTheSelectedBlockAfterTheQuestion) {
               "05/05/2001,01,02,07\r\n05/06/2001,01,02,08\r\n05/07/2001,01,02,09\r\n05/08/2001,01,02,10\r\n"
               "05/09/2001,01,02,11\r\n");
     EXPECT_EQ(script.seen()[0].className, "wxFileDialog");
+}
+
+// Opening a pipe for writing waits for a reader: the program would hang instead of saying so.
+TEST_F(RecordsIoTest, ExportOntoAPipeSaysSoAndTheProgramGoesOn) {
+    Start();
+    OpenGame(3, 0, 1, 49);
+    AddDrawing(5, 1, 2001, {1, 2, 3});
+    const std::string pipe = File("drawings.asc");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    ModalScript script;
+    script.AnswerFile(pipe);
+    std::string said;
+    script.Act([&](wxDialog& d) {
+        said = MessageText(d);
+        SaveScreenshot(&d, "export_onto_a_pipe");
+        PressKey(WXK_RETURN);
+    }, Message);
+    Command(commands::ExportAscii);
+
+    EXPECT_EQ(said, "Karvelon can export only to a file, and " + pipe + " is a pipe. Please choose another file.");
+    EXPECT_EQ(script.seen()[0].className, "wxFileDialog");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST_F(RecordsIoTest, FindMissingDatesAsksAboutTheGapAndCountsIt) {
