@@ -25,6 +25,29 @@ void ShowPercent(Progress* progress, int& shown, std::int64_t done, std::int64_t
     progress->SetPercent(percent);
 }
 
+// The gap at `place` of the gaps sorted (they lie in 1..longest), found by counting: they are
+// tallied in at most one bucket per gap, the bucket holding the place is found, and the few
+// gaps in it are chosen among. Choosing among all of them by partitioning guesses a branch
+// wrong about every other gap at every pass, which made a long history's rows cost more than
+// their length.
+std::int32_t GapAtPlace(std::vector<std::int32_t>& gaps, std::size_t place, std::int32_t longest,
+                        std::vector<std::int32_t>& tally) {
+    int shift = 0;
+    while (static_cast<std::size_t>(longest >> shift) > gaps.size()) ++shift;
+    tally.assign(static_cast<std::size_t>(longest >> shift) + 1, 0);
+    for (const std::int32_t gap : gaps) ++tally[static_cast<std::size_t>(gap >> shift)];
+    std::size_t below = 0;
+    std::size_t bucket = 0;
+    while (below + static_cast<std::size_t>(tally[bucket]) <= place) below += static_cast<std::size_t>(tally[bucket++]);
+    if (shift == 0) return static_cast<std::int32_t>(bucket);
+    std::size_t kept = 0;
+    for (const std::int32_t gap : gaps)
+        if (static_cast<std::size_t>(gap >> shift) == bucket) gaps[kept++] = gap;
+    const auto at = gaps.begin() + static_cast<std::ptrdiff_t>(place - below);
+    std::nth_element(gaps.begin(), at, gaps.begin() + static_cast<std::ptrdiff_t>(kept));
+    return *at;
+}
+
 }  // namespace
 
 TableRange ChooseTableRange(const GameState& state) {
@@ -185,6 +208,7 @@ void CalculateAging(TableRows& table, Progress* progress) {
     int shown = -1;
     if (progress != nullptr) progress->SetCaption("Calculating Aging");
     std::vector<std::int32_t> gaps;
+    std::vector<std::int32_t> tally;  // scratch of GapAtPlace
     std::int64_t total = 0;
     std::size_t kept = 0;
     const std::size_t rows = table.Rows.size();
@@ -193,9 +217,12 @@ void CalculateAging(TableRows& table, Progress* progress) {
         TableRow& row = table.Rows[r];
         gaps.clear();
         std::int32_t previous = -1;
+        std::int32_t longest = 0;
         for (const DrawSlot& slot : row.Hits) {
             if (slot.Marks[0] < 0 || slot.Drawing < 0 || slot.Drawing >= n) continue;
-            gaps.push_back(slot.Drawing - previous);
+            const std::int32_t gap = slot.Drawing - previous;
+            gaps.push_back(gap);
+            longest = std::max(longest, gap);
             previous = slot.Drawing;
         }
         if (row.CurFreq <= 0.0 || gaps.empty()) continue;
@@ -207,8 +234,7 @@ void CalculateAging(TableRows& table, Progress* progress) {
         if (half == 0) {
             row.MedAge = 0.0;
         } else {
-            std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(half - 1), gaps.end());
-            row.MedAge = static_cast<double>(gaps[half - 1] + 1);
+            row.MedAge = static_cast<double>(GapAtPlace(gaps, half - 1, longest, tally) + 1);
         }
         if (kept != r) table.Rows[kept] = std::move(row);
         ++kept;

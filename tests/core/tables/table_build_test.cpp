@@ -70,7 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AgingCase{"OneDrawing", 1, {0}, 0, 1, 0}, AgingCase{"OnlyTheNewest", 6, {5}, 0, 6, 0},
                       AgingCase{"EveryDrawingOfFour", 4, {0, 1, 2, 3}, 0, 1, 2},
                       AgingCase{"DrawingsTwoAndFiveOfEight", 8, {2, 5}, 2, 3, 4},
-                      AgingCase{"UnevenGaps", 10, {0, 1, 7}, 2, 8.0 / 3, 2}),
+                      AgingCase{"UnevenGaps", 10, {0, 1, 7}, 2, 8.0 / 3, 2},
+                      // five gaps of 1 and five of 2: the fifth smallest is a 1, the sixth a 2
+                      AgingCase{"ManyShortGapsOfTwoLengths", 16, {0, 2, 3, 5, 6, 8, 9, 11, 12, 14}, 1, 1.5, 2},
+                      // gaps 10, 9, 8, 11: long gaps close together, the second smallest is 9
+                      AgingCase{"LongGapsOfNearLengths", 40, {9, 18, 26, 37}, 2, 9.5, 10},
+                      // gaps 1, 20, 21, 22, 23: the second smallest is the least of the long ones
+                      AgingCase{"OneShortGapAndLongOnes", 90, {0, 20, 41, 63, 86}, 3, 17.4, 21}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A long scan: each drawing hits a few of `keys` rows chosen at random, some twice, with marks
