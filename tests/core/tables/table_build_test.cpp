@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <new>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/storage/game_state.h"
@@ -78,6 +81,36 @@ INSTANTIATE_TEST_SUITE_P(
                       // gaps 1, 20, 21, 22, 23: the second smallest is the least of the long ones
                       AgingCase{"OneShortGapAndLongOnes", 90, {0, 20, 41, 63, 86}, 3, 17.4, 21}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Rows hit at rates from nearly every drawing to a few times in the whole range: the middle age
+// is one more than the gap at place count / 2 of the row's gaps sorted, whether the gaps are
+// short and of few lengths or long and all different.
+TEST(TableBuild, TheMiddleAgeIsTheSortedGapAtHalfTheCountAtAnyRate) {
+    constexpr int n = 5000;
+    const double rates[] = {0.9, 0.3, 0.05, 0.005, 0.0008};
+    std::vector<std::vector<int>> hitsPerRow;
+    std::uint32_t seed = 2027;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (const double rate : rates)
+        for (int copy = 0; copy < 3; ++copy) {
+            std::vector<int> hits;
+            for (int d = 0; d < n; ++d)
+                if (static_cast<double>(next() % 100000) < rate * 100000.0) hits.push_back(d);
+            if (hits.empty()) hits.push_back(static_cast<int>(next() % n));
+            hitsPerRow.push_back(hits);
+        }
+    const TableRows table = BuildHits(hitsPerRow, n);
+    ASSERT_EQ(table.Rows.size(), hitsPerRow.size());
+    for (std::size_t r = 0; r < hitsPerRow.size(); ++r) {
+        std::vector<int> gaps;
+        int previous = -1;
+        for (const int d : hitsPerRow[r]) gaps.push_back(d - std::exchange(previous, d));
+        std::sort(gaps.begin(), gaps.end());
+        const std::size_t half = gaps.size() / 2;
+        const double want = half == 0 ? 0.0 : gaps[half - 1] + 1.0;
+        EXPECT_DOUBLE_EQ(table.Rows[r].MedAge, want) << "row " << r << " with " << gaps.size() << " hits";
+    }
+}
 
 // A long scan: each drawing hits a few of `keys` rows chosen at random, some twice, with marks
 // that sometimes overflow the slot. The rows must be what adding each row's hits in scan
