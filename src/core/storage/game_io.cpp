@@ -49,11 +49,27 @@ std::string SaveQuestionText(const std::string& reason) {
 // The load's reads of a database file served from large blocks of it: one system call per
 // block instead of one library call per record. Only Seek and Read are the load's; it reads
 // what the file holds at each offset exactly as a read of the file there would, up to its end.
+//
+// When it reads ahead (a large file), a thread of its own reads the block after the one held
+// while the load works through that one, once the reads have gone on from one block into the
+// next: a long chain saved in one go is read while its nodes are made. One thread at a time
+// uses the file, so every other call waits for that reading first. The bytes of the block held
+// stay as they are until a read for bytes it does not hold.
 class ReadAhead final : public ByteStream {
 public:
     static constexpr std::size_t BlockSize = 256 * 1024;
 
-    explicit ReadAhead(ByteStream& file) : file_(file), block_(BlockSize) {}
+    ReadAhead(ByteStream& file, bool readingAhead)
+        : file_(file), block_(BlockSize), readingAhead_(readingAhead) {}
+    ~ReadAhead() override {
+        if (!reader_.joinable()) return;
+        Quiet();
+        state_.store(Stopping, std::memory_order_release);
+        state_.notify_all();
+        reader_.join();
+    }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
 
     bool Seek(std::int64_t offset) override {
         if (offset < 0) return false;
@@ -101,23 +117,89 @@ public:
         Forget();
         return file_.Seek(pos_) ? file_.Write(buffer, size) : 0;
     }
-    bool Flush() override { return file_.Flush(); }
-    std::int64_t Size() override { return file_.Size(); }
+    bool Flush() override {
+        Quiet();
+        return file_.Flush();
+    }
+    std::int64_t Size() override {
+        Quiet();
+        return file_.Size();
+    }
     bool Truncate(std::int64_t size) override { return Forget() && file_.Truncate(size); }
 
 private:
+    // The next block starts this far before the end of the one held, so that a record lying
+    // across that end is whole in it.
+    static constexpr std::size_t Overlap = 4096;
+    enum State : int { Idle, Asked, Ready, Stopping };
+
     // Reads the block from pos_ on unless it holds size bytes from there.
     void Hold(std::size_t size) {
         if (pos_ >= start_ && pos_ + static_cast<std::int64_t>(size) <= start_ + static_cast<std::int64_t>(held_)) return;
+        // Reading on from where the block held ends (or from within its last bytes).
+        const std::int64_t end = start_ + static_cast<std::int64_t>(held_);
+        const bool onward = held_ == BlockSize && pos_ >= end - static_cast<std::int64_t>(Overlap) && pos_ <= end;
+        if (Quiet() == Ready) {
+            state_.store(Idle, std::memory_order_relaxed);
+            if (pos_ >= nextStart_ && pos_ + static_cast<std::int64_t>(size) <= nextStart_ + static_cast<std::int64_t>(nextHeld_)) {
+                block_.swap(next_);
+                start_ = nextStart_;
+                held_ = nextHeld_;
+                AskForNext();
+                return;
+            }
+        }
         held_ = 0;
         start_ = pos_;
         if (!file_.Seek(pos_)) return;
         held_ = file_.Read(block_.data(), block_.size());
+        if (onward) AskForNext();
     }
 
     bool Forget() {
+        Quiet();
+        state_.store(Idle, std::memory_order_relaxed);
         held_ = 0;
         return true;
+    }
+
+    // Has the block after the one held read beside the load, when there is more of the file.
+    void AskForNext() {
+        if (!readingAhead_ || held_ < BlockSize || !Reader()) return;
+        nextStart_ = start_ + static_cast<std::int64_t>(held_ - Overlap);
+        if (next_.size() != BlockSize) next_.resize(BlockSize);
+        state_.store(Asked, std::memory_order_release);
+        state_.notify_all();
+    }
+
+    bool Reader() {
+        if (reader_.joinable()) return true;
+        if (noReader_) return false;
+        try {
+            reader_ = std::thread([this] { ReadBeside(); });
+        } catch (...) {
+            noReader_ = true;  // the blocks are read as they are needed
+        }
+        return reader_.joinable();
+    }
+
+    void ReadBeside() {
+        for (;;) {
+            int state = state_.load(std::memory_order_acquire);
+            for (; state == Idle || state == Ready; state = state_.load(std::memory_order_acquire))
+                state_.wait(state, std::memory_order_acquire);
+            if (state == Stopping) return;
+            nextHeld_ = file_.Seek(nextStart_) ? file_.Read(next_.data(), next_.size()) : 0;
+            state_.store(Ready, std::memory_order_release);
+            state_.notify_all();
+        }
+    }
+
+    // Waits until the reader is not using the file; returns Idle or Ready.
+    int Quiet() {
+        for (int state = state_.load(std::memory_order_acquire); state == Asked; state = state_.load(std::memory_order_acquire))
+            state_.wait(Asked, std::memory_order_acquire);
+        return state_.load(std::memory_order_acquire);
     }
 
     ByteStream& file_;
@@ -125,6 +207,14 @@ private:
     std::int64_t start_ = 0;
     std::size_t held_ = 0;
     std::int64_t pos_ = 0;
+
+    const bool readingAhead_;
+    bool noReader_ = false;
+    std::vector<unsigned char> next_;  // written by the reader while Asked
+    std::int64_t nextStart_ = 0;
+    std::size_t nextHeld_ = 0;
+    std::atomic<int> state_{Idle};
+    std::thread reader_;
 };
 
 // The progress window of one load: opened by the first stage, re-captioned by the next, and
@@ -269,18 +359,22 @@ void CheckRecords(const unsigned char* first, std::size_t count, unsigned char* 
 }
 
 // The checksums of a run, and the taking of its bytes in the map of what was read: for a
-// long run of a large file on a thread of its own, while the load makes and fills the nodes
+// long run of a large file on threads of their own, while the load makes and fills the nodes
 // from the same bytes, else where Finish is called. Between Start and Finish the bytes stay
 // unchanged (the block is not read again) and the load does not use the map.
 class RunChecks {
 public:
+    // Checking takes longer than making the nodes; two threads, each checking half of a run,
+    // keep up with it.
+    static constexpr int Checkers = 2;
+
     explicit RunChecks(bool parallel) : parallel_(parallel) {}
     ~RunChecks() {
-        if (!worker_.joinable()) return;
         stop_.store(true, std::memory_order_relaxed);
         posted_.fetch_add(1, std::memory_order_release);
-        posted_.notify_one();
-        worker_.join();
+        posted_.notify_all();
+        for (std::thread& worker : workers_)
+            if (worker.joinable()) worker.join();
     }
     RunChecks(const RunChecks&) = delete;
     RunChecks& operator=(const RunChecks&) = delete;
@@ -292,17 +386,21 @@ public:
         failed_ = failed;
         used_ = &used;
         at_ = at;
-        away_ = parallel_ && count >= load_tuning::ParallelRunRecords && Worker();
+        away_ = parallel_ && count >= load_tuning::ParallelRunRecords && Workers();
         if (!away_) return;
         posted_.fetch_add(1, std::memory_order_release);
-        posted_.notify_one();
+        posted_.notify_all();
     }
 
     // After it, failed[0..count) of Start hold the verdicts.
     void Finish() {
-        if (!away_) return Job();
+        if (!away_) {
+            Job(0, 1);
+            return;
+        }
         const std::uint32_t posted = posted_.load(std::memory_order_relaxed);
-        AwaitChange(done_, [&] { return done_.load(std::memory_order_acquire) == posted; });
+        for (auto& done : done_)
+            AwaitChange(done, [&] { return done.load(std::memory_order_acquire) == posted; });
     }
 
 private:
@@ -322,32 +420,41 @@ private:
             word.wait(seen, std::memory_order_acquire);
     }
 
-    bool Worker() {
-        if (worker_.joinable()) return true;
+    // Every checker running; when one cannot be started, none (the checks are made in Finish).
+    bool Workers() {
+        if (workers_[0].joinable()) return true;
         if (failedToStart_) return false;
         try {
-            worker_ = std::thread([this] { Work(); });
+            for (int k = 0; k < Checkers; ++k) workers_[k] = std::thread([this, k] { Work(k); });
         } catch (...) {
-            failedToStart_ = true;  // checked here instead
+            failedToStart_ = true;
+            stop_.store(true, std::memory_order_relaxed);
+            posted_.fetch_add(1, std::memory_order_release);
+            posted_.notify_all();
+            for (std::thread& worker : workers_)
+                if (worker.joinable()) worker.join();
         }
-        return worker_.joinable();
+        return !failedToStart_;
     }
 
-    void Work() {
+    void Work(int k) {
         std::uint32_t seen = 0;
         for (;;) {
             AwaitChange(posted_, [&] { return posted_.load(std::memory_order_acquire) != seen; });
             seen = posted_.load(std::memory_order_acquire);
             if (stop_.load(std::memory_order_relaxed)) return;
-            Job();
-            done_.store(seen, std::memory_order_release);
-            done_.notify_one();
+            Job(k, Checkers);
+            done_[k].store(seen, std::memory_order_release);
+            done_[k].notify_one();
         }
     }
 
-    void Job() {
-        CheckRecords(first_, count_, failed_);
-        used_->Take(at_, static_cast<std::int64_t>(count_ * DataRecord::StoredSize));
+    // Part k of parts of the checks; the first part takes the run's bytes in the map too.
+    void Job(int k, int parts) {
+        const std::size_t from = count_ * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts);
+        const std::size_t to = count_ * static_cast<std::size_t>(k + 1) / static_cast<std::size_t>(parts);
+        CheckRecords(first_ + from * DataRecord::StoredSize, to - from, failed_ + from);
+        if (k == 0) used_->Take(at_, static_cast<std::int64_t>(count_ * DataRecord::StoredSize));
     }
 
     const bool parallel_;
@@ -358,9 +465,10 @@ private:
     unsigned char* failed_ = nullptr;
     bool away_ = false;
     bool failedToStart_ = false;
-    std::atomic<std::uint32_t> posted_{0}, done_{0};
+    std::atomic<std::uint32_t> posted_{0};
+    std::atomic<std::uint32_t> done_[Checkers] = {};
     std::atomic<bool> stop_{false};
-    std::thread worker_;
+    std::thread workers_[Checkers];
 };
 
 // The checksums of the last few records read, checked together (Crc32Each) and reported in
@@ -429,16 +537,16 @@ bool LoadChain(RecordSource& source, std::int32_t first, std::int32_t savedCount
                 checks.Start(run, count, failed.get(), used, offset);
                 std::size_t made = 0;
                 bool outOfMemory = false;
-                for (; made < count; ++made) {
-                    PlayList* node = new (std::nothrow) PlayList(chain.tail);
-                    if (!node) {
+                while (made < count) {
+                    std::size_t slots = 0;
+                    void* room = RecordPool::TakeRun(count - made, slots);
+                    if (!room) {
                         outOfMemory = true;
                         break;
                     }
-                    node->Deserialize(*reinterpret_cast<const unsigned char(*)[DataRecord::StoredSize]>(run + made * size));
-                    node->Position = offset + static_cast<std::int32_t>(made * size);
-                    if (!chain.head) chain.head = node;
-                    chain.tail = node;
+                    PlayList::AppendImages(room, slots, run + made * size, offset + static_cast<std::int32_t>(made * size),
+                                           chain.head, chain.tail);
+                    made += slots;
                 }
                 checks.Finish();
                 // One by one, the record whose node could not be made was taken, the rest not.
@@ -569,7 +677,8 @@ void LoadGame(GameState& state, const Ports& ports, ByteStream* database) {
     const bool readable = database != nullptr;
     // Only a real file gains from reading ahead; other streams are read as they are.
     std::optional<ReadAhead> ahead;
-    if (readable && dynamic_cast<FileStream*>(database) != nullptr) ahead.emplace(*database);
+    if (readable && dynamic_cast<FileStream*>(database) != nullptr)
+        ahead.emplace(*database, std::max<std::int64_t>(database->Size(), 0) >= load_tuning::ParallelFileBytes);
     ByteStream& stream = ahead ? static_cast<ByteStream&>(*ahead) : readable ? *database : state.DatabaseFile;
     RecordSource source(stream, ahead ? &*ahead : nullptr);
     const std::int64_t fileSize = readable ? std::max<std::int64_t>(stream.Size(), 0) : 0;
@@ -835,7 +944,7 @@ private:
         std::vector<PlayList*> byPlace = saved_;
         std::sort(byPlace.begin(), byPlace.end(),
                   [](const PlayList* a, const PlayList* b) { return a->Position < b->Position; });
-        ReadAhead disk(stream_);
+        ReadAhead disk(stream_, false);
         for (PlayList* r : byPlace) {
             const unsigned char* bytes = disk.Bytes(r->Position, DataRecord::StoredSize);
             Stored stored{-1, -1, true, true};

@@ -62,9 +62,10 @@ void LoadGame(GameState& state, const Ports& ports);
 // The same from the given database bytes (null: no file, as a never-saved game).
 void LoadGame(GameState& state, const Ports& ports, ByteStream* database);
 
-// When the load checks a run of records on a second thread: in a file of at least
+// When the load checks a run of records on other threads: in a file of at least
 // ParallelFileBytes, for a run of at least ParallelRunRecords (smaller ones cost more to hand
-// over than to check). Tests lower both to load small files that way.
+// over than to check). A file of that size is also read ahead on a thread of its own. Tests
+// lower both to load small files that way.
 namespace load_tuning {
 inline std::int64_t ParallelFileBytes = std::int64_t{4} << 20;
 inline std::size_t ParallelRunRecords = 1024;

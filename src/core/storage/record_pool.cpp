@@ -27,19 +27,28 @@ constexpr std::size_t MostSlots = 32768;
 constexpr std::size_t PageSize = 4096;
 
 // The page taking of a reserved block, by a few threads, each writing a byte at the start of
-// every page of its own chunks (chunk k is taken by thread k % Takers, in order). Each thread
+// every page of its own chunks (chunk k is taken by thread k % takers, in order). Each thread
 // publishes the chunk it is on; every chunk below the least of them is in memory. The pool
 // hands out no slot beyond that, and no thread writes below it.
 struct PageTaker {
-    static constexpr int Takers = 2;
+    // The system's page faults scale to about four threads taking pages side by side, and a
+    // million nodes are made as fast as that; fewer where the machine has fewer processors
+    // beside the load's own threads.
+    static constexpr int MostTakers = 4;
     static constexpr std::size_t ChunkSize = 64 * PageSize;
 
-    std::thread threads[Takers];
-    std::atomic<std::size_t> onChunk[Takers];
+    std::thread threads[MostTakers];
+    std::atomic<std::size_t> onChunk[MostTakers];
     std::atomic<bool> stop{false};
+    int takers = 0;
     char* from = nullptr;
     char* to = nullptr;
     std::size_t chunks = 0;
+
+    static int TakersHere() {
+        const unsigned processors = std::thread::hardware_concurrency();
+        return processors == 0 ? 2 : std::clamp(static_cast<int>(processors) - 3, 2, MostTakers);
+    }
 
     // Throws when no thread could be started (none is left running then).
     void Start(char* first, char* last) {
@@ -47,9 +56,10 @@ struct PageTaker {
         to = last;
         chunks = (static_cast<std::size_t>(to - from) + ChunkSize - 1) / ChunkSize;
         stop.store(false, std::memory_order_relaxed);
-        for (int t = 0; t < Takers; ++t) onChunk[t].store(static_cast<std::size_t>(t), std::memory_order_relaxed);
+        takers = TakersHere();
+        for (int t = 0; t < takers; ++t) onChunk[t].store(static_cast<std::size_t>(t), std::memory_order_relaxed);
         try {
-            for (int t = 0; t < Takers; ++t) threads[t] = std::thread([this, t] { Take(t); });
+            for (int t = 0; t < takers; ++t) threads[t] = std::thread([this, t] { Take(t); });
         } catch (...) {
             Finish();
             throw;
@@ -57,7 +67,7 @@ struct PageTaker {
     }
 
     void Take(int t) {
-        for (std::size_t chunk = static_cast<std::size_t>(t); chunk < chunks; chunk += Takers) {
+        for (std::size_t chunk = static_cast<std::size_t>(t); chunk < chunks; chunk += static_cast<std::size_t>(takers)) {
             char* begin = from + chunk * ChunkSize;
             char* end = begin + std::min(ChunkSize, static_cast<std::size_t>(to - begin));
             const auto base = reinterpret_cast<std::uintptr_t>(begin);
@@ -65,7 +75,7 @@ struct PageTaker {
                 if (stop.load(std::memory_order_relaxed)) return;
                 *static_cast<volatile char*>(page) = 0;
             }
-            onChunk[t].store(chunk + Takers, std::memory_order_release);
+            onChunk[t].store(chunk + static_cast<std::size_t>(takers), std::memory_order_release);
         }
         onChunk[t].store(SIZE_MAX, std::memory_order_release);
     }
@@ -73,7 +83,7 @@ struct PageTaker {
     // The end of the slots known to be in memory; `all` tells whether that is the whole block.
     char* Ready(bool& all) const {
         std::size_t least = SIZE_MAX;
-        for (const auto& chunk : onChunk) least = std::min(least, chunk.load(std::memory_order_acquire));
+        for (int t = 0; t < takers; ++t) least = std::min(least, onChunk[t].load(std::memory_order_acquire));
         all = least >= chunks;
         const std::size_t bytes = all ? static_cast<std::size_t>(to - from) : least * ChunkSize;
         return from + bytes / RecordPool::SlotSize * RecordPool::SlotSize;

@@ -7,7 +7,7 @@
 // The lists are used from one thread, and so is the pool.
 //
 // A load that knows how many nodes it will make reserves them first: one block, whose pages a
-// second thread takes from the system (a first write to each) just ahead of the nodes being
+// few other threads take from the system (a first write to each) just ahead of the nodes being
 // filled, so the load does not wait on a page fault per 85 nodes.
 //
 // Under AddressSanitizer the pool hands every request to the heap, so that a freed node touched
@@ -34,6 +34,10 @@ public:
     // Memory for one node of `size` bytes (one larger than a slot goes to the heap). Null when
     // memory is short.
     static void* Take(std::size_t size) noexcept;
+    // Slots for up to `most` (at least one) nodes of at most a slot's size, one after another
+    // from the one returned; how many in `count`. Each is given back on its own, as Take's
+    // are. Null when memory is short.
+    static void* TakeRun(std::size_t most, std::size_t& count) noexcept;
     // Returns memory Take gave for the same size; null is ignored.
     static void Give(void* node, std::size_t size) noexcept;
 
@@ -71,6 +75,11 @@ private:
 #ifdef KARVELON_POOL_TO_HEAP
 
 inline void* RecordPool::Take(std::size_t size) noexcept { return ::operator new(size, std::nothrow); }
+inline void* RecordPool::TakeRun(std::size_t, std::size_t& count) noexcept {
+    void* slot = ::operator new(SlotSize, std::nothrow);
+    count = slot ? 1 : 0;
+    return slot;
+}
 inline void RecordPool::Give(void* node, std::size_t) noexcept { ::operator delete(node); }
 inline bool RecordPool::IsPooling() noexcept { return false; }
 inline void RecordPool::Reserve(std::size_t) noexcept {}
@@ -91,6 +100,22 @@ inline void* RecordPool::Take(std::size_t size) noexcept {
     bump_ += SlotSize;
     ++live_;
     return slot;
+}
+
+inline void* RecordPool::TakeRun(std::size_t most, std::size_t& count) noexcept {
+    count = 0;
+    if (most == 0) return nullptr;
+    if (freed_ || (bump_ == end_ && !Grow())) {
+        void* slot = Take(SlotSize);
+        count = slot ? 1 : 0;
+        return slot;
+    }
+    count = static_cast<std::size_t>(end_ - bump_) / SlotSize;
+    if (count > most) count = most;
+    void* slots = bump_;
+    bump_ += count * SlotSize;
+    live_ += static_cast<std::int64_t>(count);
+    return slots;
 }
 
 inline void RecordPool::Give(void* node, std::size_t size) noexcept {

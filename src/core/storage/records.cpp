@@ -178,17 +178,6 @@ void DataRecord::Serialize(unsigned char (&b)[StoredSize]) const {
     PutFixed32(b + record_at::Crc, Crc32(b, record_at::Crc));
 }
 
-void DataRecord::Deserialize(const unsigned char (&b)[StoredSize]) {
-    Date = GetFixed16(b + record_at::Date);
-    for (int i = 0; i < MaxPicks; ++i) Pick[i] = static_cast<std::int8_t>(b[record_at::Pick + i]);
-    for (int i = 0; i < MaxBonus; ++i) Bonus[i] = static_cast<std::int8_t>(b[record_at::Bonus + i]);
-    Position = GetFixedS32(b + record_at::Position);
-    PrevPosition = GetFixedS32(b + record_at::PrevPosition);
-    NextPosition = GetFixedS32(b + record_at::NextPosition);
-    Flags = GetFixed16(b + record_at::Flags);
-    Crc = GetFixed32(b + record_at::Crc);
-}
-
 bool DataRecord::Write(ByteStream& stream) {
     unsigned char bytes[StoredSize];
     Serialize(bytes);
@@ -219,6 +208,29 @@ void* PlayList::operator new(std::size_t size) {
     void* node = RecordPool::Take(size);
     if (!node) throw std::bad_alloc();
     return node;
+}
+
+// A million plays load through here: each node is written once, whole, from its image read
+// first, and linked to the next slot before that one is made.
+void PlayList::AppendImages(void* slots, std::size_t count, const unsigned char* images, std::int32_t position,
+                            PlayList*& head, PlayList*& tail) {
+    if (count == 0) return;
+    auto* slot = static_cast<unsigned char*>(slots);
+    PlayList* previous = tail;
+    PlayList* first = nullptr;
+    for (std::size_t i = 0; i < count; ++i, slot += RecordPool::SlotSize, images += StoredSize) {
+        auto* node = ::new (slot) PlayList();
+        node->Deserialize(*reinterpret_cast<const unsigned char(*)[StoredSize]>(images));
+        node->Position = position + static_cast<std::int32_t>(i * StoredSize);
+        node->Prev = previous;
+        node->Next = i + 1 < count ? reinterpret_cast<PlayList*>(slot + RecordPool::SlotSize) : nullptr;
+        if (!first) first = node;
+        previous = node;
+    }
+    if (tail) tail->Next = first;
+    if (tail || count > 1) ++generation_;
+    if (!head) head = first;
+    tail = previous;
 }
 
 void PlayList::Link(PlayList* previous, PlayList* next) {

@@ -21,9 +21,11 @@
 // Every stored operation reports true/false and shows nothing; callers decide what to say.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 
+#include "core/codec/coding.h"
 #include "core/storage/byte_stream.h"
 #include "core/storage/rank_table.h"
 #include "core/storage/record_pool.h"
@@ -150,6 +152,13 @@ public:
     PlayList* Next = nullptr;
     PlayList* Prev = nullptr;
 
+    // Makes nodes of count stored images lying one after another from `images` on, the first
+    // read from the file at `position`, in count slots from `slots` on (RecordPool::TakeRun's),
+    // and appends them to the list from head to tail (both null when it is empty). The fields
+    // are as Deserialize takes them, with each Position the offset read from.
+    static void AppendImages(void* slots, std::size_t count, const unsigned char* images, std::int32_t position,
+                             PlayList*& head, PlayList*& tail);
+
     // In-memory link between previous and next (either may be null).
     void Link(PlayList* previous, PlayList* next);
     // Joins the neighbours in memory, then clears the file links (DataRecord::Unlink).
@@ -165,6 +174,21 @@ public:
 private:
     static inline std::uint64_t generation_ = 0;  // the lists are used from one thread
 };
+
+inline void DataRecord::Deserialize(const unsigned char (&stored)[StoredSize]) {
+    // Every byte is read before a field is written: the image may lie anywhere, and with it
+    // copied first the fields are stored without reading it again after each one.
+    unsigned char b[StoredSize];
+    std::memcpy(b, stored, StoredSize);
+    Date = coding::GetFixed16(b + record_at::Date);
+    for (int i = 0; i < MaxPicks; ++i) Pick[i] = static_cast<std::int8_t>(b[record_at::Pick + i]);
+    for (int i = 0; i < MaxBonus; ++i) Bonus[i] = static_cast<std::int8_t>(b[record_at::Bonus + i]);
+    Position = coding::GetFixedS32(b + record_at::Position);
+    PrevPosition = coding::GetFixedS32(b + record_at::PrevPosition);
+    NextPosition = coding::GetFixedS32(b + record_at::NextPosition);
+    Flags = coding::GetFixed16(b + record_at::Flags);
+    Crc = coding::GetFixed32(b + record_at::Crc);
+}
 
 // Options::Flags
 constexpr std::uint16_t PlayDaysMask = 0x007F;       // Monday 0x01 .. Sunday 0x40

@@ -661,38 +661,25 @@ TEST(LoadGameTest, EveryDamagedRecordOfALongChainIsReportedInOrder) {
     }
 }
 
-// Chains of records lying one after another in the file (runs), jumping between runs, with
-// damaged records at the runs' edges, loops back into a run and cuts: the load from a file
-// gives what the record-by-record load of the same bytes gives, with the checks of long runs
-// done on the same thread or on a second one, and with the chains read beside the program's
-// thread.
-TEST(LoadGameTest, RunsJumpsLoopsAndDamageLoadAsRecordByRecord) {
-    struct Case {
-        const char* what;
-        std::vector<std::pair<int, int>> runs;  // the chain: saved records first..last, in turn
-        int endsAt;  // next offset of the last: a saved record's, -1, outside the file (-2) or
-                     // into the middle of the fourth saved record (-3)
-        std::vector<int> damaged;   // saved records whose checksum fails
-        std::vector<int> reported;  // the record numbers told, in the chain's order
-    };
-    const Case cases[] = {
-        {"runs and jumps", {{0, 19}, {40, 49}, {20, 29}, {50, 59}}, -1, {19, 40, 29, 50}, {20, 21, 40, 41}},
-        {"loop to the run's start", {{0, 29}}, 10, {}, {31}},
-        {"loop after a damaged one", {{0, 29}}, 0, {28, 29}, {29, 30}},
-        {"loop into a later run", {{0, 29}, {35, 39}}, 20, {35}, {31, 36}},
-        {"backward jump", {{30, 59}, {0, 29}}, -1, {30, 0, 59}, {1, 30, 31}},
-        {"every record a jump", {{59, 59}, {57, 57}, {55, 55}, {53, 53}}, -1, {57}, {2}},
-        {"cut after a run", {{0, 40}}, -2, {0}, {1, 42}},
-        {"cut after a damaged one", {{5, 24}}, -2, {24}, {20}},
-        {"short runs", {{0, 3}, {10, 16}, {30, 37}, {20, 28}}, -1, {16, 30}, {11, 12}},
-        {"into a record's middle", {{0, 20}}, -3, {}, {22}},
-    };
+// A chain laid over the records of a saved file, and what its load reports.
+struct ChainCase {
+    const char* what;
+    std::vector<std::pair<int, int>> runs;  // the chain: saved records first..last, in turn
+    int endsAt;  // next offset of the last: a saved record's, -1, outside the file (-2) or
+                 // into the middle of the fourth saved record (-3)
+    std::vector<int> damaged;   // saved records whose checksum fails
+    std::vector<int> reported;  // the record numbers told, in the chain's order
+};
+
+// Saves `records` plays, lays each case's chain over them, and loads it from the file in each
+// way a load can go: it gives what the record-by-record load of the same bytes gives.
+void ExpectChainsLoadAsRecordByRecord(int records, const std::vector<ChainCase>& cases) {
     ScratchDirectory dir;
     const std::string path = dir.File("runs.kvd");
-    const SavedPlays saved = SavePlays(path, 60, [](int i) { return std::array<int, 3>{1 + i % 7, 10 + i % 9, 20}; });
+    const SavedPlays saved = SavePlays(path, records, [](int i) { return std::array<int, 3>{1 + i % 7, 10 + i % 9, 20}; });
     const std::vector<std::size_t>& at = saved.at;
     const std::vector<unsigned char>& original = saved.bytes;
-    ASSERT_EQ(at.back() - at.front(), 59 * Record);  // saved one after another
+    ASSERT_EQ(at.back() - at.front(), static_cast<std::size_t>(records - 1) * Record);  // saved one after another
 
     struct Loaded {
         std::vector<std::string> messages;
@@ -710,7 +697,7 @@ TEST(LoadGameTest, RunsJumpsLoopsAndDamageLoadAsRecordByRecord) {
     const std::int64_t fileBytes = load_tuning::ParallelFileBytes;
     const std::size_t runRecords = load_tuning::ParallelRunRecords;
     const std::int64_t asideRecords = load_tuning::AsideRecords;
-    for (const Case& c : cases) {
+    for (const ChainCase& c : cases) {
         std::vector<unsigned char> bytes = original;
         std::vector<int> order;
         for (auto [first, last] : c.runs)
@@ -748,7 +735,9 @@ TEST(LoadGameTest, RunsJumpsLoopsAndDamageLoadAsRecordByRecord) {
         const struct {
             const char* how;
             bool parallelChecks, beside;
-        } modes[] = {{"", false, false}, {" with checks on a second thread", true, false}, {" read beside", false, true}};
+        } modes[] = {{"", false, false},
+                     {" with the checks and the reading ahead on other threads", true, false},
+                     {" read beside", false, true}};
         for (const auto& mode : modes) {
             load_tuning::ParallelFileBytes = mode.parallelChecks ? 0 : fileBytes;
             load_tuning::ParallelRunRecords = mode.parallelChecks ? 1 : runRecords;
@@ -764,6 +753,39 @@ TEST(LoadGameTest, RunsJumpsLoopsAndDamageLoadAsRecordByRecord) {
         load_tuning::ParallelRunRecords = runRecords;
         load_tuning::AsideRecords = asideRecords;
     }
+}
+
+// Chains of records lying one after another in the file (runs), jumping between runs, with
+// damaged records at the runs' edges, loops back into a run and cuts: the load from a file
+// gives what the record-by-record load of the same bytes gives, with the checks of long runs
+// done on the same thread or on a second one, and with the chains read beside the program's
+// thread.
+TEST(LoadGameTest, RunsJumpsLoopsAndDamageLoadAsRecordByRecord) {
+    ExpectChainsLoadAsRecordByRecord(60, {
+        {"runs and jumps", {{0, 19}, {40, 49}, {20, 29}, {50, 59}}, -1, {19, 40, 29, 50}, {20, 21, 40, 41}},
+        {"loop to the run's start", {{0, 29}}, 10, {}, {31}},
+        {"loop after a damaged one", {{0, 29}}, 0, {28, 29}, {29, 30}},
+        {"loop into a later run", {{0, 29}, {35, 39}}, 20, {35}, {31, 36}},
+        {"backward jump", {{30, 59}, {0, 29}}, -1, {30, 0, 59}, {1, 30, 31}},
+        {"every record a jump", {{59, 59}, {57, 57}, {55, 55}, {53, 53}}, -1, {57}, {2}},
+        {"cut after a run", {{0, 40}}, -2, {0}, {1, 42}},
+        {"cut after a damaged one", {{5, 24}}, -2, {24}, {20}},
+        {"short runs", {{0, 3}, {10, 16}, {30, 37}, {20, 28}}, -1, {16, 30}, {11, 12}},
+        {"into a record's middle", {{0, 20}}, -3, {}, {22}},
+    });
+}
+
+// The same over a file of several read-ahead blocks: a long run read on while the next block is
+// read beside it, jumps into that block, past it and back into the block just left, damage at
+// the blocks' edges (a block holds 9,362 records, and the next one starts 4 KB before its end).
+TEST(LoadGameTest, ChainsAcrossManyBlocksLoadAsRecordByRecord) {
+    ExpectChainsLoadAsRecordByRecord(30000, {
+        {"one long run", {{0, 29999}}, -1, {9361, 9362, 9507, 18724, 29999}, {9362, 9363, 9508, 18725, 30000}},
+        {"ahead and back", {{0, 12000}, {25000, 29999}, {12001, 24999}}, -1, {25000, 12001}, {12002, 17002}},
+        {"past the block read ahead", {{0, 10000}, {28000, 29999}, {10001, 27999}}, -1, {}, {}},
+        {"back into the block left", {{0, 9400}, {9600, 20000}, {9401, 9599}, {20001, 29999}}, -1, {}, {}},
+        {"loop after a long run", {{0, 20000}}, 5, {}, {20002}},
+    });
 }
 
 TEST(LoadGameTest, StagesRestoredViewStateAndMenuChecks) {

@@ -114,5 +114,65 @@ TEST(RecordPool, ReservedNodesKeepTheirBytesHoweverManyCome) {
     }
 }
 
+// Nodes made a run at a time from stored images (as a load makes them) are the nodes the images
+// give one by one, linked both ways in order, in a reserved block or out of it, and with a
+// freed slot waiting to be used first.
+TEST(RecordPool, RunsOfNodesFromImagesAreTheRecordsOneByOne) {
+    ASSERT_EQ(RecordPool::Live(), 0) << "nodes left behind by an earlier test";
+    constexpr std::size_t Size = DataRecord::StoredSize;
+    const std::size_t count = 200000;  // about 9 MB of nodes: a reservation with its taker
+    std::vector<unsigned char> images(count * Size);
+    for (std::size_t i = 0; i < images.size(); ++i) images[i] = static_cast<unsigned char>(i * 131 + i / Size);
+    const std::int32_t position = 1000;
+    for (const bool reserve : {true, false}) {
+        PlayList* spare = new PlayList();  // freed below: its slot is the next one taken
+        PlayList* head = nullptr;
+        PlayList* tail = nullptr;
+        if (reserve) RecordPool::Reserve(count);
+        delete spare;
+        std::size_t made = 0;
+        int runs = 0;
+        while (made < count) {
+            std::size_t slots = 0;
+            void* room = RecordPool::TakeRun(count - made, slots);
+            ASSERT_NE(room, nullptr);
+            ASSERT_GE(slots, 1u);
+            ASSERT_LE(slots, count - made);
+            PlayList::AppendImages(room, slots, images.data() + made * Size,
+                                   position + static_cast<std::int32_t>(made * Size), head, tail);
+            made += slots;
+            ++runs;
+        }
+        if (reserve) RecordPool::EndReserve();
+        EXPECT_EQ(RecordPool::Live(), static_cast<std::int64_t>(count));
+        EXPECT_LT(runs, 2000) << "a run per node";
+
+        PlayList* previous = nullptr;
+        std::size_t i = 0;
+        for (PlayList* node = head; node; previous = node, node = node->Next, ++i) {
+            ASSERT_LT(i, count);
+            DataRecord expected;
+            expected.Deserialize(*reinterpret_cast<const unsigned char(*)[Size]>(images.data() + i * Size));
+            ASSERT_EQ(node->Prev, previous) << i;
+            ASSERT_EQ(node->Date, expected.Date) << i;
+            ASSERT_EQ(0, std::memcmp(node->Pick, expected.Pick, sizeof expected.Pick)) << i;
+            ASSERT_EQ(0, std::memcmp(node->Bonus, expected.Bonus, sizeof expected.Bonus)) << i;
+            ASSERT_EQ(node->Position, position + static_cast<std::int32_t>(i * Size)) << i;
+            ASSERT_EQ(node->PrevPosition, expected.PrevPosition) << i;
+            ASSERT_EQ(node->NextPosition, expected.NextPosition) << i;
+            ASSERT_EQ(node->Flags, expected.Flags) << i;
+            ASSERT_EQ(node->Crc, expected.Crc) << i;
+        }
+        EXPECT_EQ(i, count);
+        EXPECT_EQ(tail, previous);
+        while (head) {
+            PlayList* next = head->Next;
+            delete head;
+            head = next;
+        }
+        EXPECT_EQ(RecordPool::Live(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace karvelon
