@@ -144,8 +144,10 @@ TEST(RecordPool, RunsOfNodesFromImagesAreTheRecordsOneByOne) {
             ++runs;
         }
         if (reserve) RecordPool::EndReserve();
-        EXPECT_EQ(RecordPool::Live(), static_cast<std::int64_t>(count));
-        EXPECT_LT(runs, 2000) << "a run per node";
+        if (RecordPool::IsPooling()) {  // else the heap gives each node on its own
+            EXPECT_EQ(RecordPool::Live(), static_cast<std::int64_t>(count));
+            EXPECT_LT(runs, 2000) << "a run per node";
+        }
 
         PlayList* previous = nullptr;
         std::size_t i = 0;
