@@ -365,10 +365,11 @@ void CheckRecords(const unsigned char* first, std::size_t count, unsigned char* 
 class RunChecks {
 public:
     // Checking takes longer than making the nodes; two threads, each checking half of a run,
-    // keep up with it.
-    static constexpr int Checkers = 2;
+    // keep up with it where the machine has the processors for them beside the load's others.
+    static constexpr int MostCheckers = 2;
 
-    explicit RunChecks(bool parallel) : parallel_(parallel) {}
+    explicit RunChecks(bool parallel)
+        : parallel_(parallel), checkers_(std::thread::hardware_concurrency() >= 6 ? MostCheckers : 1) {}
     ~RunChecks() {
         stop_.store(true, std::memory_order_relaxed);
         posted_.fetch_add(1, std::memory_order_release);
@@ -399,8 +400,8 @@ public:
             return;
         }
         const std::uint32_t posted = posted_.load(std::memory_order_relaxed);
-        for (auto& done : done_)
-            AwaitChange(done, [&] { return done.load(std::memory_order_acquire) == posted; });
+        for (int k = 0; k < checkers_; ++k)
+            AwaitChange(done_[k], [&] { return done_[k].load(std::memory_order_acquire) == posted; });
     }
 
 private:
@@ -425,7 +426,7 @@ private:
         if (workers_[0].joinable()) return true;
         if (failedToStart_) return false;
         try {
-            for (int k = 0; k < Checkers; ++k) workers_[k] = std::thread([this, k] { Work(k); });
+            for (int k = 0; k < checkers_; ++k) workers_[k] = std::thread([this, k] { Work(k); });
         } catch (...) {
             failedToStart_ = true;
             stop_.store(true, std::memory_order_relaxed);
@@ -443,7 +444,7 @@ private:
             AwaitChange(posted_, [&] { return posted_.load(std::memory_order_acquire) != seen; });
             seen = posted_.load(std::memory_order_acquire);
             if (stop_.load(std::memory_order_relaxed)) return;
-            Job(k, Checkers);
+            Job(k, checkers_);
             done_[k].store(seen, std::memory_order_release);
             done_[k].notify_one();
         }
@@ -458,6 +459,7 @@ private:
     }
 
     const bool parallel_;
+    const int checkers_;
     FileOccupancy* used_ = nullptr;
     std::int64_t at_ = 0;
     const unsigned char* first_ = nullptr;
@@ -466,9 +468,9 @@ private:
     bool away_ = false;
     bool failedToStart_ = false;
     std::atomic<std::uint32_t> posted_{0};
-    std::atomic<std::uint32_t> done_[Checkers] = {};
+    std::atomic<std::uint32_t> done_[MostCheckers] = {};
     std::atomic<bool> stop_{false};
-    std::thread workers_[Checkers];
+    std::thread workers_[MostCheckers];
 };
 
 // The checksums of the last few records read, checked together (Crc32Each) and reported in
