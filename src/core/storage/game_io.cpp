@@ -729,6 +729,11 @@ void LoadGame(GameState& state, const Ports& ports, ByteStream* database) {
                                 readChain(chains[stage], with.ports(), gauge);
                                 reading.Reached();
                             }
+                            // Nothing reads the file any more: the reading's memory (a large
+                            // file's map of what was read, the blocks and their reader) goes
+                            // here, while the program's thread finishes the windows.
+                            used = FileOccupancy(0);
+                            ahead.reset();
                         });
     const auto awaitChain = [&](int stage) {
         if (beside)
