@@ -370,13 +370,7 @@ public:
 
     explicit RunChecks(bool parallel)
         : parallel_(parallel), checkers_(std::thread::hardware_concurrency() >= 6 ? MostCheckers : 1) {}
-    ~RunChecks() {
-        stop_.store(true, std::memory_order_relaxed);
-        posted_.fetch_add(1, std::memory_order_release);
-        posted_.notify_all();
-        for (std::thread& worker : workers_)
-            if (worker.joinable()) worker.join();
-    }
+    ~RunChecks() { StopWorkers(); }
     RunChecks(const RunChecks&) = delete;
     RunChecks& operator=(const RunChecks&) = delete;
 
@@ -429,13 +423,17 @@ private:
             for (int k = 0; k < checkers_; ++k) workers_[k] = std::thread([this, k] { Work(k); });
         } catch (...) {
             failedToStart_ = true;
-            stop_.store(true, std::memory_order_relaxed);
-            posted_.fetch_add(1, std::memory_order_release);
-            posted_.notify_all();
-            for (std::thread& worker : workers_)
-                if (worker.joinable()) worker.join();
+            StopWorkers();
         }
         return !failedToStart_;
+    }
+
+    void StopWorkers() {
+        stop_.store(true, std::memory_order_relaxed);
+        posted_.fetch_add(1, std::memory_order_release);
+        posted_.notify_all();
+        for (std::thread& worker : workers_)
+            if (worker.joinable()) worker.join();
     }
 
     void Work(int k) {
@@ -677,13 +675,13 @@ void LoadGame(GameState& state, const Ports& ports, ByteStream* database) {
     }
 
     const bool readable = database != nullptr;
+    const std::int64_t fileSize = readable ? std::max<std::int64_t>(database->Size(), 0) : 0;
     // Only a real file gains from reading ahead; other streams are read as they are.
     std::optional<ReadAhead> ahead;
     if (readable && dynamic_cast<FileStream*>(database) != nullptr)
-        ahead.emplace(*database, std::max<std::int64_t>(database->Size(), 0) >= load_tuning::ParallelFileBytes);
+        ahead.emplace(*database, fileSize >= load_tuning::ParallelFileBytes);
     ByteStream& stream = ahead ? static_cast<ByteStream&>(*ahead) : readable ? *database : state.DatabaseFile;
     RecordSource source(stream, ahead ? &*ahead : nullptr);
-    const std::int64_t fileSize = readable ? std::max<std::int64_t>(stream.Size(), 0) : 0;
     FileOccupancy used(fileSize);
     for (const OptionsList* g = state.GameList; g; g = g->Next)
         if (g->Position >= 0)
