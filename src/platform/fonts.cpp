@@ -4,7 +4,10 @@
 #include <cctype>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/fontenum.h>
 
 #include "platform/toolkit_calls.h"
@@ -83,6 +86,45 @@ wxFont MakeFont(const FontRequest& request) {
     wxFont font = BuildFont(request);
     made.emplace(std::move(key), font);
     return font;
+}
+
+wxSize TextExtent(wxDC& dc, const wxString& text) {
+    double xScale = 1, yScale = 1;
+    dc.GetUserScale(&xScale, &yScale);
+    double xLogical = 1, yLogical = 1;
+    dc.GetLogicalScale(&xLogical, &yLogical);
+    const wxFont& font = dc.GetFont();
+    if (!dynamic_cast<wxMemoryDC*>(&dc) || xScale != 1 || yScale != 1 || xLogical != 1 || yLogical != 1 ||
+        !font.IsOk())
+        return dc.GetTextExtent(text);
+    // Fonts are told apart by their shared data, which each entry keeps alive with a copy of
+    // the font, so no other font can come to share its address.
+    struct Measured {
+        wxFont font;
+        std::unordered_map<std::wstring, wxSize> extents;
+    };
+    static std::unordered_map<const wxObjectRefData*, Measured> fonts;
+    auto found = fonts.find(font.GetRefData());
+    if (found == fonts.end()) {
+        if (fonts.size() >= 64) fonts.clear();  // fonts follow window sizes: keep the set small
+        found = fonts.emplace(font.GetRefData(), Measured{font, {}}).first;
+    }
+    auto& extents = found->second.extents;
+    const std::wstring key = text.ToStdWstring();
+    if (const auto known = extents.find(key); known != extents.end()) return known->second;
+    if (extents.size() >= 4096) extents.clear();  // dates and record numbers scrolled through
+    const wxSize extent = dc.GetTextExtent(text);
+    extents.emplace(key, extent);
+    return extent;
+}
+
+void DrawText(wxDC& dc, const wxString& text, int x, int y) {
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    if (!context || dc.GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT || text.find('\n') != wxString::npos) {
+        dc.DrawText(text, x, y);
+        return;
+    }
+    if (!text.empty()) context->DrawText(text, x, y);
 }
 
 }  // namespace karvelon::platform

@@ -7,6 +7,8 @@
 
 #include <wx/font.h>
 
+class wxDC;
+
 namespace karvelon::platform {
 
 // The installed face for a requested one: "Arial", "MS Sans Serif", "Helv", "Helvetica" and
@@ -31,6 +33,17 @@ struct FontRequest {
 // The wx font for a request (never an invalid font: the face falls back to the toolkit's
 // default when not installed).
 wxFont MakeFont(const FontRequest& request);
+
+// dc.GetTextExtent(text) in the font selected on dc. On a memory DC at scale 1, where
+// owner-drawn controls draw, the extent is remembered per font and text: they measure the same
+// captions and numbers at every drawing, and each measuring lays the text out anew. Other DCs
+// (a printer's, a scaled one) measure every time.
+wxSize TextExtent(wxDC& dc, const wxString& text);
+
+// dc.DrawText(text, x, y) for one line of text on a transparent background, drawn straight by
+// dc's graphics context where it has one: the DC's own DrawText measures the text again to
+// track what was drawn on, which nothing here asks for, and that doubled the cost of text.
+void DrawText(wxDC& dc, const wxString& text, int x, int y);
 
 // True when the face (after mapping) is installed.
 bool FaceInstalled(std::string_view requested);

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
 #include "gui_support/gui_test.h"
 #include "platform/fonts.h"
 
@@ -63,6 +67,77 @@ TEST(Fonts, AFontMadeAgainIsTheSameAndChangingOneLeavesTheOthers) {
     request.italic = false;
     request.weight = 700;
     EXPECT_EQ(MakeFont(request).GetWeight(), wxFONTWEIGHT_BOLD);
+}
+
+// Extents are remembered per font and text on the DCs owner-drawn controls draw on: each must
+// still be what the DC itself measures, whichever font was measured before, and a font changed
+// after it was measured is another font.
+TEST(Fonts, RememberedTextExtentsAreTheDcsOwnForEachFontAndScale) {
+    wxBitmap bitmap(200, 60, 24);
+    wxMemoryDC dc(bitmap);
+    FontRequest request;
+    request.face = "Arial";
+    request.pixelHeight = 13;
+    const wxFont small = MakeFont(request);
+    request.pixelHeight = 26;
+    const wxFont large = MakeFont(request);
+    wxFont changed = small;
+    changed.SetWeight(wxFONTWEIGHT_BOLD);
+    const wxString texts[] = {"7", "49", "Numerical Analysis", "WWW", ""};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const wxFont* font : {&small, &large, static_cast<const wxFont*>(&changed)}) {
+            dc.SetFont(*font);
+            for (const wxString& text : texts)
+                EXPECT_EQ(TextExtent(dc, text), dc.GetTextExtent(text)) << text << " pass " << pass;
+        }
+    }
+    dc.SetFont(small);
+    const wxSize smallWide = TextExtent(dc, "Numerical Analysis");
+    dc.SetFont(large);
+    EXPECT_GT(TextExtent(dc, "Numerical Analysis").x, smallWide.x);
+    dc.SetFont(changed);
+    EXPECT_GT(TextExtent(dc, "Numerical Analysis").x, smallWide.x) << "bold is wider than the font it was changed from";
+
+    dc.SetFont(small);
+    dc.SetUserScale(0.5, 0.5);
+    EXPECT_EQ(TextExtent(dc, "Numerical Analysis"), dc.GetTextExtent("Numerical Analysis"));
+    EXPECT_NE(TextExtent(dc, "Numerical Analysis"), smallWide) << "a scaled DC measures on its own";
+    dc.SetUserScale(1, 1);
+    dc.SelectObject(wxNullBitmap);
+}
+
+// Text drawn by the DC's graphics context straight: the same pixels as the DC's own drawing.
+TEST(Fonts, TextDrawnStraightIsTheDcsOwnDrawing) {
+    FontRequest request;
+    request.face = "Arial";
+    request.pixelHeight = 15;
+    const auto draw = [&](bool straight, wxBrushStyle background) {
+        wxBitmap bitmap(160, 30, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetFont(MakeFont(request));
+            dc.SetTextForeground(wxColour(200, 0, 0));
+            dc.SetTextBackground(wxColour(0, 0, 200));
+            dc.SetBackgroundMode(background);
+            if (straight) DrawText(dc, "Loading 6/49", 5, 4);
+            else dc.DrawText("Loading 6/49", 5, 4);
+        }
+        return bitmap.ConvertToImage();
+    };
+    for (const wxBrushStyle background : {wxBRUSHSTYLE_TRANSPARENT, wxBRUSHSTYLE_SOLID}) {
+        const wxImage own = draw(false, background), straight = draw(true, background);
+        ASSERT_EQ(own.GetSize(), straight.GetSize());
+        int differing = 0, red = 0;
+        for (int y = 0; y < own.GetHeight(); ++y)
+            for (int x = 0; x < own.GetWidth(); ++x) {
+                if (testing::PixelAt(own, x, y) != testing::PixelAt(straight, x, y)) ++differing;
+                if (straight.GetRed(x, y) > 150 && straight.GetGreen(x, y) < 80) ++red;
+            }
+        EXPECT_EQ(differing, 0) << "background " << background;
+        EXPECT_GT(red, 20) << "the text was drawn";
+    }
 }
 
 // The program starts its font system before the toolkit, whose start then changes the

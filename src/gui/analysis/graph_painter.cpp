@@ -46,9 +46,8 @@ wxFont GraphFont(int pixelHeight) {
 }
 
 GraphTextSize DcTextMeasure::Measure(const std::string& text) const {
-    wxCoord width = 0, height = 0;
-    dc_.GetTextExtent(wxString::FromUTF8(text), &width, &height);
-    return {width, height};
+    const wxSize extent = platform::TextExtent(dc_, wxString::FromUTF8(text));
+    return {extent.x, extent.y};
 }
 
 void PaintGraph(wxDC& dc, const GraphLayout& layout) {
@@ -74,7 +73,7 @@ void PaintGraph(wxDC& dc, const GraphLayout& layout) {
             case GraphShape::Kind::Text:
                 dc.SetTextForeground(colour);
                 if (shape.downward) dc.DrawRotatedText(wxString::FromUTF8(shape.text), shape.x0, shape.y0, -90);
-                else dc.DrawText(wxString::FromUTF8(shape.text), shape.x0, shape.y0);
+                else platform::DrawText(dc, wxString::FromUTF8(shape.text), shape.x0, shape.y0);
                 break;
         }
     }

@@ -51,8 +51,8 @@ void FramedPanel(wxDC& dc, int right, int bottom) {
 }
 
 void CentredText(wxDC& dc, const wxString& text, int left, int right, int y) {
-    const wxSize extent = dc.GetTextExtent(text);
-    dc.DrawText(text, left + (right - left - extent.x) / 2, y);
+    const wxSize extent = platform::TextExtent(dc, text);
+    platform::DrawText(dc, text, left + (right - left - extent.x) / 2, y);
 }
 
 void CentredTexts::UseFont(wxDC& dc, const wxFont& font) {
@@ -68,9 +68,9 @@ void CentredTexts::Draw(wxDC& dc, const char* text, int left, int right, int y) 
     auto found = widths_.find(text);
     if (found == widths_.end()) {
         if (widths_.size() >= 4096) widths_.clear();  // record numbers and dates scrolled through
-        found = widths_.emplace(text, dc.GetTextExtent(shown).x).first;
+        found = widths_.emplace(text, platform::TextExtent(dc, shown).x).first;
     }
-    dc.DrawText(shown, left + (right - left - found->second) / 2, y);
+    platform::DrawText(dc, shown, left + (right - left - found->second) / 2, y);
 }
 
 wxFont BoldArial(int pixelHeight) {

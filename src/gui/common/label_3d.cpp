@@ -2,6 +2,8 @@
 
 #include <wx/dc.h>
 
+#include "gui/common/grid_paint.h"
+#include "platform/fonts.h"
 #include "platform/template_dialog.h"
 
 namespace karvelon::gui {
@@ -99,24 +101,22 @@ void Label3D::DrawKept(wxDC& dc, const wxSize& size) {
     dc.SetBrush(wxBrush(BackColor));
     dc.DrawRectangle(0, 0, w, h);
 
-    // Top and left edges, then bottom and right: light from the top left when raised.
-    dc.SetPen(wxPen(Raised ? white : grey));
-    dc.DrawLine(w - 1, 0, 0, 0);
-    dc.DrawLine(0, 0, 0, h - 1);
-    dc.SetPen(wxPen(Raised ? grey : white));
-    dc.DrawLine(0, h - 1, w - 1, h - 1);
-    dc.DrawLine(w - 1, h - 1, w - 1, 0);
+    // Top and left edges, then bottom and right: light from the top left when raised. Whole
+    // pixels, filled: stroked lines cost more than the rest of the label.
+    grid::Fill(dc, 0, 0, w - 1, 0, Raised ? white : grey);
+    grid::Fill(dc, 0, 0, 0, h - 1, Raised ? white : grey);
+    grid::Fill(dc, 0, h - 1, w - 1, h - 1, Raised ? grey : white);
+    grid::Fill(dc, w - 1, 0, w - 1, h - 1, Raised ? grey : white);
 
     platform::FontRequest request = Font;
     request.pixelHeight = std::max(1, LabelFontHeight(h));
     dc.SetFont(platform::MakeFont(request));
-    wxCoord textWidth = 0, textHeight = 0;
-    dc.GetTextExtent(caption_, &textWidth, &textHeight);
-    const CaptionPosition at = LabelCaptionPosition(w, h, textWidth, textHeight, Align);
+    const wxSize extent = platform::TextExtent(dc, caption_);
+    const CaptionPosition at = LabelCaptionPosition(w, h, extent.x, extent.y, Align);
     dc.SetTextForeground(TextColor);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetClippingRegion(0, 0, w, h);
-    dc.DrawText(caption_, at.x, at.y);
+    platform::DrawText(dc, caption_, at.x, at.y);
     dc.DestroyClippingRegion();
 
     if (Focused) {

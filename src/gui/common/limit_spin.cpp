@@ -5,6 +5,7 @@
 
 #include <wx/dc.h>
 
+#include "gui/common/grid_paint.h"
 #include "platform/fonts.h"
 #include "platform/template_dialog.h"
 
@@ -23,13 +24,15 @@ constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 60;
 
 // A one-pixel 3-D edge around the rectangle: raised is white top and left, grey bottom and right.
+// Edges and arrows are rows and columns of whole pixels, filled: stroking them as lines costs
+// most of a spin's drawing.
 void Edge(wxDC& dc, const wxRect& r, bool raised) {
-    dc.SetPen(wxPen(raised ? kWhite : kShadow));
-    dc.DrawLine(r.GetLeft(), r.GetBottom(), r.GetLeft(), r.GetTop());
-    dc.DrawLine(r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetTop());
-    dc.SetPen(wxPen(raised ? kShadow : kWhite));
-    dc.DrawLine(r.GetLeft() + 1, r.GetBottom(), r.GetRight(), r.GetBottom());
-    dc.DrawLine(r.GetRight(), r.GetBottom(), r.GetRight(), r.GetTop());
+    const wxColour& light = raised ? kWhite : kShadow;
+    const wxColour& dark = raised ? kShadow : kWhite;
+    grid::Fill(dc, r.GetLeft(), r.GetTop(), r.GetLeft(), r.GetBottom(), light);
+    grid::Fill(dc, r.GetLeft(), r.GetTop(), r.GetRight(), r.GetTop(), light);
+    grid::Fill(dc, r.GetLeft() + 1, r.GetBottom(), r.GetRight(), r.GetBottom(), dark);
+    grid::Fill(dc, r.GetRight(), r.GetTop(), r.GetRight(), r.GetBottom(), dark);
 }
 
 // A filled triangle pointing up or down, centred in r.
@@ -38,10 +41,9 @@ void Arrow(wxDC& dc, const wxRect& r, bool up) {
     const int cx = r.x + r.width / 2;
     const int tall = std::max(1, (half + 1) / 2 + 1);
     const int top = r.y + (r.height - tall) / 2;
-    dc.SetPen(wxPen(kBlack));
     for (int i = 0; i < tall; ++i) {
         const int w = up ? i : tall - 1 - i;
-        dc.DrawLine(cx - w, top + i, cx + w + 1, top + i);
+        grid::Fill(dc, cx - w, top + i, cx + w, top + i, kBlack);
     }
 }
 
@@ -99,11 +101,11 @@ void LimitSpin::DrawKept(wxDC& dc, const wxSize& size) {
     font.pixelHeight = std::max(1, h - 4);
     dc.SetFont(platform::MakeFont(font));
     const wxString text = typing_.Active() ? wxString(typing_.Text()) : wxString::Format("%d", value_);
-    const wxSize extent = dc.GetTextExtent(text);
+    const wxSize extent = platform::TextExtent(dc, text);
     dc.SetTextForeground(kBlack);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetClippingRegion(1, 1, std::max(0, box.width - 2), std::max(0, h - 2));
-    dc.DrawText(text, box.width - 2 - extent.x, (h - extent.y) / 2);
+    platform::DrawText(dc, text, box.width - 2 - extent.x, (h - extent.y) / 2);
     dc.DestroyClippingRegion();
     if (focused_) {
         dc.SetPen(wxPen(kShadow, 1, wxPENSTYLE_DOT));

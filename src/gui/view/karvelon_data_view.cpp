@@ -173,6 +173,9 @@ void KarvelonDataView::MapAhead() {
     mappedAhead_ = true;
     for (wxCheckBox* box : methodBoxes_) box->SetValue(true);
     numericalRadio_->SetValue(true);
+    // What every game starts with, so that taking a game changes no caption.
+    ShowListCaptions(true);
+    ShowGraphScroll();
     // Frozen, its owner-drawn controls draw when it is painted in place.
     Freeze();
     const wxSize own = GetSize();
@@ -239,8 +242,7 @@ void KarvelonDataView::SetupWindow() {
 
     graph_->Clear();
     graph_->EnablePaint(true);
-    graphScroll_->SetScrollbar(0, 1, 1, HistoryGraphDrawings);
-    graphScroll_->Hide();
+    ShowGraphScroll();
     if (ports_.menu) model_->ShowMenuChecks(*ports_.menu);
     recordList_->DrawFrame();
     // Built hidden, or mapped ahead and frozen: shown whole, once, and only then can the list
@@ -283,11 +285,26 @@ void KarvelonDataView::OnParentSize(wxSizeEvent& event) {
     if (!closing_ && !mappedAhead_) CentreInParent();
 }
 
-void KarvelonDataView::ShowListCaptions() {
-    const ListCaptions captions = ListCaptionsFor(state_.ShowingHistory != 0);
-    headers_[0]->SetLabel(captions.heading);
-    FindWindow(RecalculateId)->SetLabel(captions.recalculate);
-    FindWindow(SwitchListId)->SetLabel(captions.switchList);
+void KarvelonDataView::ShowListCaptions() { ShowListCaptions(state_.ShowingHistory != 0); }
+
+void KarvelonDataView::ShowListCaptions(bool history) {
+    // A button given its label again rebuilds its label and has the window laid out anew.
+    const auto show = [](wxWindow* control, const char* caption) {
+        const wxString label(caption);
+        if (control->GetLabel() != label) control->SetLabel(label);
+    };
+    const ListCaptions captions = ListCaptionsFor(history);
+    show(headers_[0], captions.heading);
+    show(FindWindow(RecalculateId), captions.recalculate);
+    show(FindWindow(SwitchListId), captions.switchList);
+}
+
+void KarvelonDataView::ShowGraphScroll() {
+    // As the Numerical Analysis graph starts: at the first drawing, and hidden.
+    if (graphScroll_->GetThumbPosition() != 0 || graphScroll_->GetThumbSize() != 1 || graphScroll_->GetRange() != 1 ||
+        graphScroll_->GetPageSize() != HistoryGraphDrawings)
+        graphScroll_->SetScrollbar(0, 1, 1, HistoryGraphDrawings);
+    graphScroll_->Hide();
 }
 
 void KarvelonDataView::ShowGraphMode() {

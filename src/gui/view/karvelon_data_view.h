@@ -127,6 +127,8 @@ private:
     void SetupWindow();
     void CentreInParent();
     void ShowListCaptions();
+    void ShowListCaptions(bool history);
+    void ShowGraphScroll();
     void ShowGraphMode();
     void ToggleMethod(int method);
     void TogglePick(int p);
