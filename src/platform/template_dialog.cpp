@@ -433,8 +433,8 @@ wxBEGIN_EVENT_TABLE(TemplateDialog, wxDialog)
 wxEND_EVENT_TABLE()
 
 TemplateDialog::TemplateDialog(wxWindow* parent, const DialogTemplate& dialog)
-    : wxDialog(parent, dialog.id, wxString::FromUTF8(dialog.caption), wxDefaultPosition,
-               wxDefaultSize, DialogWindowStyle(dialog)),
+    : WithKeptLook(parent, dialog.id, wxString::FromUTF8(dialog.caption), wxDefaultPosition, wxDefaultSize,
+                   DialogWindowStyle(dialog)),
       hasSystemMenu_((dialog.style & DialogSystemMenu) != 0),
       content_(this, dialog) {
     SetEscapeId(2);

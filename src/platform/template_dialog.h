@@ -21,6 +21,7 @@
 #include <wx/panel.h>
 
 #include "platform/dialog_template.h"
+#include "platform/kept_look.h"
 
 namespace karvelon::platform {
 
@@ -82,7 +83,7 @@ private:
     std::shared_ptr<TextDefaults> textDefaults_;  // shared by the static texts made here
 };
 
-class TemplateDialog : public wxDialog {
+class TemplateDialog : public WithKeptLook<wxDialog> {
 public:
     // Builds the dialog and its controls; it is not shown yet. The window id is the template id.
     TemplateDialog(wxWindow* parent, const DialogTemplate& dialog);

@@ -267,6 +267,27 @@ TEST(TemplateDialog, StaticTextsAnswerTheToolkitsDefaultLook) {
     EXPECT_EQ(text->GetForegroundColour(), foreground);
 }
 
+// The dialog keeps its default look rather than have the toolkit style it at every paint: what
+// it keeps is the look a plain dialog is given, shown or not, and again after a theme change.
+TEST(TemplateDialog, ItKeepsTheToolkitsDefaultLookOfADialog) {
+    wxDialog plain(nullptr, wxID_ANY, "Plain");
+    TemplateDialog dialog(nullptr, QuestionTemplate());
+    const auto expectSameLook = [&](const char* when) {
+        const wxVisualAttributes own = dialog.GetDefaultAttributes(), toolkit = plain.GetDefaultAttributes();
+        EXPECT_EQ(own.font, toolkit.font) << when;
+        EXPECT_EQ(own.colFg, toolkit.colFg) << when;
+        EXPECT_EQ(own.colBg, toolkit.colBg) << when;
+    };
+    expectSameLook("built");
+    dialog.ShowModeless();
+    plain.Show();
+    testing::Settle();
+    expectSameLook("shown");
+    wxSysColourChangedEvent themeChanged;
+    dialog.ProcessWindowEvent(themeChanged);
+    expectSameLook("after a theme change");
+}
+
 TEST(TemplateDialog, Screenshot) {
     auto* dialog = new TemplateDialog(nullptr, QuestionTemplate());
     karvelon::testing::ShowForTest(dialog, wxDefaultSize, wxPoint(40, 40));

@@ -53,8 +53,7 @@ wxMenuBar* BuildMenuBar() {
 }  // namespace
 
 BitmapFrame::BitmapFrame(FrameOwner& owner, const wxString& title, int logoId, const Resources& resources)
-    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(800, 600),
-              wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN),
+    : WithKeptLook(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(800, 600), wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN),
       owner_(owner),
       logoId_(logoId) {
     SetBackgroundColour(ClientGrey());

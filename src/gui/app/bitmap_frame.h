@@ -6,6 +6,7 @@
 
 #include "core/app/key_hook.h"
 #include "core/ports/game_view_port.h"
+#include "platform/kept_look.h"
 
 namespace karvelon {
 class Resources;
@@ -34,7 +35,7 @@ public:
     virtual void OnFrameClosing() = 0;
 };
 
-class BitmapFrame final : public wxFrame, public MenuPort {
+class BitmapFrame final : public platform::WithKeptLook<wxFrame>, public MenuPort {
 public:
     static constexpr int LogoResourceId = 20105;
 
