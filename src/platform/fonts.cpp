@@ -120,7 +120,8 @@ wxSize TextExtent(wxDC& dc, const wxString& text) {
 
 void DrawText(wxDC& dc, const wxString& text, int x, int y) {
     wxGraphicsContext* context = dc.GetGraphicsContext();
-    if (!context || dc.GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT || text.find('\n') != wxString::npos) {
+    if (!context || dc.GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT || dc.GetLogicalFunction() != wxCOPY ||
+        text.find('\n') != wxString::npos) {
         dc.DrawText(text, x, y);
         return;
     }
