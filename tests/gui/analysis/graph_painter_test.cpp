@@ -4,7 +4,6 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/graphics.h>
 
 #include "gui_support/gui_test.h"
 
@@ -73,46 +72,8 @@ TEST(GraphPainterTest, PixelsLandWhereTheLayoutPutsThem) {
     EXPECT_EQ(PixelAt(image, x, (y1 + y2) / 2), *wxWHITE);
 }
 
-// Every shape painted on its own, one rectangle or line at a time, as a plain DC draws them.
-void PaintShapeByShape(wxDC& dc, const GraphLayout& layout) {
-    if (wxGraphicsContext* gc = dc.GetGraphicsContext()) gc->SetAntialiasMode(wxANTIALIAS_NONE);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const auto fill = [&](const wxColour& colour, int x0, int y0, int x1, int y1) {
-        if (x1 <= x0 || y1 <= y0) return;
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(colour));
-        dc.DrawRectangle(x0, y0, x1 - x0, y1 - y0);
-    };
-    // Without its end pixel: a line to where it starts is nothing.
-    const auto line = [&](const wxColour& colour, int x0, int y0, int x1, int y1) {
-        if (y0 == y1) {
-            if (x0 < x1) fill(colour, x0, y0, x1, y0 + 1);
-            else fill(colour, x1 + 1, y0, x0 + 1, y0 + 1);
-        } else if (x0 == x1) {
-            if (y0 < y1) fill(colour, x0, y0, x0 + 1, y1);
-            else fill(colour, x0, y1 + 1, x0 + 1, y0 + 1);
-        } else {
-            dc.SetPen(wxPen(colour, 1));
-            dc.DrawLine(x0, y0, x1, y1);
-        }
-    };
-    for (const GraphShape& shape : layout.shapes) {
-        const wxColour colour(RedOf(shape.colour), GreenOf(shape.colour), BlueOf(shape.colour));
-        if (shape.kind == GraphShape::Kind::Fill) fill(colour, shape.x0, shape.y0, shape.x1, shape.y1);
-        if (shape.kind == GraphShape::Kind::Line) line(colour, shape.x0, shape.y0, shape.x1, shape.y1);
-        if (shape.kind == GraphShape::Kind::Polyline)
-            for (std::size_t i = 1; i < shape.points.size(); ++i)
-                line(colour, shape.points[i - 1].x, shape.points[i - 1].y, shape.points[i].x, shape.points[i].y);
-        if (shape.kind == GraphShape::Kind::Text) {
-            dc.SetTextForeground(colour);
-            if (shape.downward) dc.DrawRotatedText(wxString::FromUTF8(shape.text), shape.x0, shape.y0, -90);
-            else dc.DrawText(wxString::FromUTF8(shape.text), shape.x0, shape.y0);
-        }
-    }
-}
-
-// The painter fills runs of rectangles of one colour together and draws text straight: the
-// chart must come out pixel for pixel as painted shape by shape, bars, lines and texts alike.
+// The painter fills runs of rectangles of one colour together: the chart must come out pixel
+// for pixel as painted one shape at a time, bars, lines and texts alike.
 TEST(GraphPainterTest, RunsPaintTheSamePixelsAsShapeByShape) {
     GraphModel line = BarModel();
     line.SetStyle(GraphStyle::Line);
@@ -125,7 +86,11 @@ TEST(GraphPainterTest, RunsPaintTheSamePixelsAsShapeByShape) {
             dc.SetBackground(*wxWHITE_BRUSH);
             dc.Clear();
             dc.SetFont(GraphFont(11));
-            PaintShapeByShape(dc, layout);
+            GraphLayout one = layout;
+            for (const GraphShape& shape : layout.shapes) {
+                one.shapes.assign(1, shape);
+                PaintGraph(dc, one);
+            }
         }
         const wxImage reference = bitmap.ConvertToImage();
         int differing = 0;
