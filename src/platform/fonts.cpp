@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 
@@ -41,13 +43,25 @@ std::string InstalledFace(std::string_view requested) {
 
 void StartFontSystem() {
 #ifdef __WXGTK__
-    // The toolkit's headers are not a build dependency; its libraries are loaded with it. Once
-    // the configuration is read, the text library's own reading thread has nothing left to do.
+    // The toolkit's headers are not a build dependency; its libraries are loaded with it. The
+    // configuration is read on a thread while this one loads the toolkit's settings and theme,
+    // which change neither the environment nor the locale; it is read before this returns, so
+    // the text library's own reading thread has nothing left to do.
     using ReadConfiguration = int (*)();
-    if (auto read = ToolkitFunction<ReadConfiguration>("FcInit")) (void)read();
+    using Settings = void* (*)();
     using DefaultFontMap = void* (*)();
-    if (auto get = ToolkitFunction<DefaultFontMap>("pango_cairo_font_map_get_default"))
-        (void)get();
+    const auto read = ToolkitFunction<ReadConfiguration>("FcInit");
+    std::thread reading;
+    if (read) {
+        try {
+            reading = std::thread([read] { (void)read(); });
+        } catch (const std::system_error&) {
+            (void)read();
+        }
+    }
+    if (auto settings = ToolkitFunction<Settings>("gtk_settings_get_default")) (void)settings();
+    if (reading.joinable()) reading.join();
+    if (auto get = ToolkitFunction<DefaultFontMap>("pango_cairo_font_map_get_default")) (void)get();
 #endif
 }
 

@@ -48,9 +48,10 @@ void DrawText(wxDC& dc, const wxString& text, int x, int y);
 // True when the face (after mapping) is installed.
 bool FaceInstalled(std::string_view requested);
 
-// Starts the toolkit's font system before the toolkit itself. The font configuration is read
-// here, on the calling thread, before anything else runs: the text library would otherwise read
-// it on a thread of its own while the toolkit's start changes the environment, and crash.
+// Starts the toolkit's font system, once the toolkit has started (its start changes the
+// environment and the locale). The font configuration is read on a thread while this one loads
+// the toolkit's settings, and it is read before this returns: the text library would otherwise
+// read it on a thread of its own, which a later change of the environment could crash.
 void StartFontSystem();
 
 }  // namespace karvelon::platform

@@ -140,14 +140,17 @@ TEST(Fonts, TextDrawnStraightIsTheDcsOwnDrawing) {
     }
 }
 
-// The program starts its font system before the toolkit, whose start then changes the
-// environment: nothing the font system started may still be reading it by then (it crashed
-// about one start in twenty-five). Each start is a fresh process, as only the first counts.
+// The font system reads its configuration on a thread while the toolkit loads its settings:
+// nothing may change the environment or the locale meanwhile, nor may anything it started still
+// read the environment once it has returned (a read racing a change crashed the program about
+// one start in twenty-five). Each start is a fresh process, as only the first counts.
 TEST(Fonts, StartingTheFontSystemLeavesNoThreadReadingTheEnvironment) {
     for (int start = 0; start < 3; ++start) {
         const int status = std::system(("'" + std::string(KARVELON_FONT_START_PROBE) + "'").c_str());
         ASSERT_TRUE(WIFEXITED(status)) << "start " << start << " ended by a signal";
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "start " << start << ": another thread read the environment";
+        EXPECT_NE(WEXITSTATUS(status), 1) << "start " << start << ": another thread read the environment after";
+        EXPECT_NE(WEXITSTATUS(status), 3) << "start " << start << ": the environment or locale changed during";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "start " << start;
     }
 }
 

@@ -63,8 +63,6 @@ wxString FromStored(const std::string& text) { return wxString::FromUTF8(Windows
 }  // namespace
 
 KarvelonApp::KarvelonApp() {
-    // The toolkit starts after the application object: the fonts are looked up meanwhile.
-    platform::StartFontSystem();
     // Where the desktop asks before it ends the session, the answer is the close test.
     Bind(wxEVT_QUERY_END_SESSION, [this](wxCloseEvent& event) {
         if (event.CanVeto() && (platform::InsideYield() || !CanClose())) event.Veto();
@@ -92,6 +90,9 @@ wxPrintDialogData& KarvelonApp::PrintData() {
 // ---- The program's own start and end --------------------------------------------------------
 
 bool KarvelonApp::OnInit() {
+    // The toolkit's start has changed the environment and the locale, as it does: the font
+    // system may read them now.
+    platform::StartFontSystem();
     wxInitAllImageHandlers();
     platform::InstallDiskSync();
     state_ = std::make_unique<GameState>();

@@ -1,13 +1,19 @@
-// A fresh process that starts the font system, then watches for a while who reads the
-// environment. The toolkit's start changes the environment right after, so a thread the font
-// system left reading it then (the text library reads the font configuration on one of its
-// own) can crash the program. Exits 1 if any thread but the main one read it.
+// A fresh process that starts the toolkit and then the font system, as the program does. The
+// font system reads its configuration on a thread while the toolkit's settings load beside it,
+// so nobody may change the environment or the locale meanwhile; and once it has returned, no
+// thread it started may still read the environment, which the program may change at any time
+// after (a read racing a change can crash it). Exits 1 on a read by another thread after the
+// start, 3 on a change during it.
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
 
+#include <dlfcn.h>
 #include <unistd.h>
+
+#include <wx/app.h>
+#include <wx/init.h>
 
 #include "platform/fonts.h"
 
@@ -15,25 +21,70 @@ extern char** environ;
 
 namespace {
 
+std::atomic<bool> starting{false};
 std::atomic<bool> watching{false};
 std::atomic<bool> strayRead{false};
+std::atomic<bool> changedWhileStarting{false};
 pid_t mainThread = 0;
+
+template <typename Function>
+Function Real(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+void NoteChange() {
+    if (starting) changedWhileStarting = true;
+}
 
 }  // namespace
 
-// Every library's reads of the environment come here (the symbol is exported for them).
+// Every library's reads and changes of the environment and the locale come here (the symbols
+// are exported for them).
 extern "C" char* getenv(const char* name) {
-    if (watching && gettid() != mainThread) strayRead = true;
+    if (gettid() != mainThread) {
+        if (watching) strayRead = true;
+        // The first read of another thread during the start is slowed down, so that a thread
+        // left running past the start is still reading when it is watched.
+        static std::atomic<bool> slowed{false};
+        if (starting && !slowed.exchange(true)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     const std::size_t length = std::strlen(name);
     for (char** entry = environ; entry && *entry; ++entry)
         if (std::strncmp(*entry, name, length) == 0 && (*entry)[length] == '=') return *entry + length + 1;
     return nullptr;
 }
 
-int main() {
+extern "C" int setenv(const char* name, const char* value, int overwrite) {
+    NoteChange();
+    return Real<int (*)(const char*, const char*, int)>("setenv")(name, value, overwrite);
+}
+
+extern "C" int unsetenv(const char* name) {
+    NoteChange();
+    return Real<int (*)(const char*)>("unsetenv")(name);
+}
+
+extern "C" int putenv(char* entry) {
+    NoteChange();
+    return Real<int (*)(char*)>("putenv")(entry);
+}
+
+extern "C" char* setlocale(int category, const char* locale) {
+    if (locale != nullptr) NoteChange();  // a null locale only asks
+    return Real<char* (*)(int, const char*)>("setlocale")(category, locale);
+}
+
+int main(int argc, char** argv) {
     mainThread = gettid();
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) return 2;
+    starting = true;
     karvelon::platform::StartFontSystem();
+    starting = false;
     watching = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    watching = false;
+    wxEntryCleanup();
+    if (changedWhileStarting) return 3;
     return strayRead ? 1 : 0;
 }
