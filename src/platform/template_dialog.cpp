@@ -20,7 +20,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/textwrapper.h>
 
 #include "core/ports/prompter.h"
 #include "platform/compact_controls.h"
@@ -64,6 +63,41 @@ wxFont TemplateFont(const DialogTemplate& dialog) {
     request.face = dialog.fontFace;
     request.pointSize = dialog.fontPointSize;
     return MakeFont(request);
+}
+
+wxString WrapWords(const wxString& text, int width, const std::function<int(const wxString&)>& widthOf) {
+    wxString wrapped;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        const wxString line = text.substr(start, end == wxString::npos ? wxString::npos : end - start);
+        if (line.find(' ') == wxString::npos || widthOf(line) <= width) {
+            wrapped += line;  // one word, or fits whole
+        } else {
+            wxString current;
+            std::size_t wordStart = 0;
+            for (bool first = true;; first = false) {
+                const std::size_t space = line.find(' ', wordStart);
+                const wxString word =
+                    line.substr(wordStart, space == wxString::npos ? wxString::npos : space - wordStart);
+                if (first) {
+                    current = word;
+                } else if (wxString longer = current + ' ' + word; widthOf(longer) > width) {
+                    wrapped += current + '\n';
+                    current = word;
+                } else {
+                    current = std::move(longer);
+                }
+                if (space == wxString::npos) break;
+                wordStart = space + 1;
+            }
+            wrapped += current;
+        }
+        if (end == wxString::npos) break;
+        wrapped += '\n';
+        start = end + 1;
+    }
+    return wrapped;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -127,22 +161,12 @@ public:
     }
 
 private:
-    class Wrapper final : public wxTextWrapper {
-    public:
-        wxString text;
-        void Run(wxWindow* window, const wxString& label, int width) { Wrap(window, label, width); }
-
-    protected:
-        void OnOutputLine(const wxString& line) override { text += line; }
-        void OnNewLine() override { text += '\n'; }
-    };
     wxString Wrapped(const wxString& label) {
         const int width = GetSize().x;
         // An empty text has nothing to wrap (and measuring it costs as much as a word).
         if (width <= 0 || label.empty()) return label;
-        Wrapper wrapper;
-        wrapper.Run(this, label, width);
-        return wrapper.text;
+        // Measured as the text draws itself, which the toolkit measures anyway to lay it out.
+        return WrapWords(label, width, [this](const wxString& line) { return GetTextExtent(line).x; });
     }
     wxString text_;
     std::shared_ptr<TextDefaults> siblings_;

@@ -41,6 +41,11 @@ struct DialogUnits {
 // The font a template asks for (through fonts.h).
 wxFont TemplateFont(const DialogTemplate& dialog);
 
+// A static text's lines broken at spaces to fit `width` as `widthOf` measures them: a line ends
+// before the word that would take it past the width (the space there is dropped), and a word
+// wider than the whole width has a line of its own.
+wxString WrapWords(const wxString& text, int width, const std::function<int(const wxString&)>& widthOf);
+
 // Builds a control of a registered kind: create it as a child of parent with item.id at rect.
 using ControlFactory =
     std::function<wxWindow*(wxWindow* parent, const ControlTemplate& item, const wxRect& rect)>;

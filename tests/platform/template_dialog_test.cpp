@@ -244,6 +244,40 @@ TEST(TemplateDialog, ANumberFieldOfTheLayoutsSizeShowsBothDigits) {
     dialog->Destroy();
 }
 
+// Static texts break at spaces before the word that would pass their width; a word wider than
+// the whole width keeps a line of its own, and lines of the text's own are kept.
+TEST(TemplateDialog, WordsWrapBeforeTheWordThatWouldPassTheWidth) {
+    const auto tenPerLetter = [](const wxString& line) { return static_cast<int>(line.length()) * 10; };
+    const struct {
+        const char* text;
+        int width;
+        const char* wrapped;
+    } cases[] = {
+        {"one two three", 200, "one two three"}, {"one two three", 70, "one two\nthree"},
+        {"one two three", 69, "one\ntwo\nthree"}, {"unbreakable", 30, "unbreakable"},
+        {"a b\nc d e", 30, "a b\nc d\ne"},       {"a b\n", 10, "a\nb\n"},
+        {"", 10, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrapWords(c.text, c.width, tenPerLetter), c.wrapped) << c.text << " in " << c.width;
+
+    // A text of a dialog wraps as it draws itself: each line fits, and no line could take the
+    // next line's first word.
+    TemplateDialog dialog(nullptr, QuestionTemplate());
+    auto* text = dialog.Control<wxStaticText>(21001);
+    ASSERT_NE(text, nullptr);
+    text->SetLabel("Keep the numbers you have entered for this game before you choose another one?");
+    const wxArrayString lines = wxSplit(text->wxStaticText::GetLabel(), '\n', '\0');
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(wxJoin(lines, ' ', '\0'), text->GetLabel());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_LE(text->GetTextExtent(lines[i]).x, text->GetSize().x) << lines[i];
+        if (i + 1 < lines.size())
+            EXPECT_GT(text->GetTextExtent(lines[i] + ' ' + lines[i + 1].BeforeFirst(' ')).x, text->GetSize().x)
+                << lines[i];
+    }
+}
+
 // A template's static texts answer the toolkit's own default look, as a plain static text of
 // the same dialog does, and follow colours of their own and a change of theme.
 TEST(TemplateDialog, StaticTextsAnswerTheToolkitsDefaultLook) {
