@@ -780,7 +780,9 @@ void LoadGame(GameState& state, const Ports& ports, ByteStream* database) {
     } else if (stored) {
         CheckChainLength(ports, "plays", true, 0, game->SavedPlaysCount);
     }
-    if (beside) aside.Finish();
+    // What the reading threw ends the load here. Its own end (its memory given back, its
+    // reader stopped) goes on beside the windows' last steps.
+    if (beside) aside.RethrowFailure();
 
     progress.Close();
     if (list) {
@@ -789,6 +791,7 @@ void LoadGame(GameState& state, const Ports& ports, ByteStream* database) {
     }
     state.AppendOnly = false;
     SetMenuChecks(*game, ports);
+    if (beside) aside.Finish();
 }
 
 namespace {

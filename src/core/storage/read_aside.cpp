@@ -79,6 +79,11 @@ void ReadAside::Await(int steps, int stage, const std::function<void(int)>& show
     }
 }
 
+void ReadAside::RethrowFailure() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
 void ReadAside::Finish() {
     Stop();
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));

@@ -43,6 +43,9 @@ public:
     // the calls handed over meanwhile, giving the gauge of `stage` to showPercent when it
     // moves, and letting waiting messages through at the pump's pace.
     void Await(int steps, int stage, const std::function<void(int)>& showPercent, Pump* pump);
+    // On the program's thread, once a wait has returned: rethrows what the reading threw if it
+    // ended so; a reading still going on is not waited for.
+    void RethrowFailure();
     // Waits for the reading to end; rethrows what it threw.
     void Finish();
 

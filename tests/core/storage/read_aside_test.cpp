@@ -2,6 +2,8 @@
 // thread, in order, while the reading waits for it; the gauge of a stage shows only in that
 // stage; what the reading throws comes out on the program's thread; and stopping to listen
 // ends a reading that is waiting.
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -78,6 +80,32 @@ TEST(ReadAside, WhatTheReadingThrowsComesOutOfFinish) {
     }));
     aside.Await(2, 0, nullptr, nullptr);  // ends with the reading, short of its steps
     EXPECT_THROW(aside.Finish(), std::runtime_error);
+}
+
+// Once the steps are done, the program's thread learns of a failure without waiting for a
+// reading that is still finishing.
+TEST(ReadAside, AFailureIsRethrownWithoutWaitingForTheReadingsEnd) {
+    ReadAside failing;
+    ASSERT_TRUE(failing.Start([](ReadAside&) { throw std::runtime_error("disk gone"); }));
+    failing.Await(1, 0, nullptr, nullptr);
+    EXPECT_THROW(failing.RethrowFailure(), std::runtime_error);
+    EXPECT_NO_THROW(failing.Finish());  // told once
+
+    std::atomic<bool> released{false};
+    bool releasedInTime = false;
+    ReadAside finishing;
+    ASSERT_TRUE(finishing.Start([&](ReadAside& reading) {
+        reading.Reached();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!released && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        releasedInTime = released;
+    }));
+    finishing.Await(1, 0, nullptr, nullptr);
+    EXPECT_NO_THROW(finishing.RethrowFailure());
+    released = true;
+    finishing.Finish();
+    EXPECT_TRUE(releasedInTime);
 }
 
 TEST(ReadAside, AReadingWaitingOnTheProgramThreadEndsWhenNobodyListens) {
