@@ -199,6 +199,12 @@ void OpenThroughProgram(benchmark::State& bench, const SavedDatabase& file) {
         app.OnMenuCommand(commands::FileClose);
         if (app.State().CurrentView) Fail("File/Close left the game open");
         wxTheApp->ProcessPendingEvents();
+        // Between two commands the program's loop is idle (it builds the next view there) and
+        // the display catches up, before anyone can choose File/Open and a file.
+        while (wxTheApp->ProcessIdle()) {
+        }
+        const auto settled = Clock::now() + std::chrono::milliseconds(100);
+        while (Clock::now() < settled) wxEventLoopBase::GetActive()->DispatchTimeout(5);
     }
     bench.counters["open_ms"] = bestOpen;
     bench.counters["painted_ms"] = bestPaint;
