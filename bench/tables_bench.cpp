@@ -200,8 +200,13 @@ void BM_TableGrowth_6of49Bonus2(benchmark::State& bench) {
     bench.SetLabel(kind.Caption);
     RunBuild(bench, kind, Lotto49Bonus2Of(static_cast<int>(bench.range(1))));
 }
+// Each table's three sizes run one after another: between two sizes of one table no other
+// table's builds change what memory the allocator has at hand.
 BENCHMARK(BM_TableGrowth_6of49Bonus2)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 12, 1), {10000, 20000, 40000}})
+    ->Apply([](benchmark::internal::Benchmark* growth) {
+        for (int table = 0; table <= 12; ++table)
+            for (int drawings : {10000, 20000, 40000}) growth->Args({table, drawings});
+    })
     ->ArgNames({"table", "drawings"})
     ->Unit(benchmark::kMillisecond);
 
