@@ -7,6 +7,7 @@
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include "gui/common/grid_paint.h"
 #include "platform/fonts.h"
 
 namespace karvelon::gui {
@@ -28,9 +29,7 @@ public:
     void Fill(const wxColour& colour, int x0, int y0, int x1, int y1) {
         if (x1 <= x0 || y1 <= y0) return;
         if (!context_) {
-            dc_.SetPen(*wxTRANSPARENT_PEN);
-            dc_.SetBrush(wxBrush(colour));
-            dc_.DrawRectangle(x0, y0, x1 - x0, y1 - y0);
+            grid::Fill(dc_, x0, y0, x1 - 1, y1 - 1, colour);
             return;
         }
         if (pending_ && colour != colour_) Flush();
