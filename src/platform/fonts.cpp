@@ -11,6 +11,7 @@
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 #include <wx/fontenum.h>
+#include <wx/fontutil.h>
 
 #include "platform/toolkit_calls.h"
 
@@ -41,27 +42,108 @@ std::string InstalledFace(std::string_view requested) {
     return std::string(requested);
 }
 
-void StartFontSystem() {
+namespace {
+
+// The text library's calls that load a font ahead, found at run time.
+struct FontCalls {
+    using Make = void* (*)();
+    using Unref = void (*)(void*);
+    using Surface = void* (*)(int, int, int);
+    using Create = void* (*)(void*);
+    using Update = void (*)(void*, void*);
+    using SetDescription = void (*)(void*, const void*);
+    using SetText = void (*)(void*, const char*, int);
+    using PixelSize = void (*)(void*, int*, int*);
+    using Families = void (*)(void*, void***, int*);
+    using Free = void (*)(void*);
+    using SetDefault = void (*)(void*);
+    using CopyDescription = void* (*)(const void*);
+    Make newMap = ToolkitFunction<Make>("pango_cairo_font_map_new");
+    Unref unref = ToolkitFunction<Unref>("g_object_unref");
+    Surface imageSurface = ToolkitFunction<Surface>("cairo_image_surface_create");
+    Create cairo = ToolkitFunction<Create>("cairo_create");
+    Unref destroyCairo = ToolkitFunction<Unref>("cairo_destroy");
+    Unref destroySurface = ToolkitFunction<Unref>("cairo_surface_destroy");
+    Create context = ToolkitFunction<Create>("pango_font_map_create_context");
+    Update update = ToolkitFunction<Update>("pango_cairo_update_context");
+    Create layout = ToolkitFunction<Create>("pango_layout_new");
+    SetDescription describe = ToolkitFunction<SetDescription>("pango_layout_set_font_description");
+    SetText text = ToolkitFunction<SetText>("pango_layout_set_text");
+    PixelSize size = ToolkitFunction<PixelSize>("pango_layout_get_pixel_size");
+    Families families = ToolkitFunction<Families>("pango_font_map_list_families");
+    Free free = ToolkitFunction<Free>("g_free");
+    Free freeDescription = ToolkitFunction<Free>("pango_font_description_free");
+    SetDefault setDefault = ToolkitFunction<SetDefault>("pango_cairo_font_map_set_default");
+    CopyDescription copy = ToolkitFunction<CopyDescription>("pango_font_description_copy");
+    bool Complete() const {
+        return newMap && unref && imageSurface && cairo && destroyCairo && destroySurface && context && update &&
+               layout && describe && text && size && families && free && freeDescription && setDefault && copy;
+    }
+};
+
+// A new font map with the families listed and `description` (if any) loaded and measured as a
+// memory DC measures it: in a context of a cairo image surface.
+void* LoadedFontMap(const FontCalls& calls, const void* description) {
+    void* map = calls.newMap();
+    if (!map) return nullptr;
+    void** families = nullptr;
+    int count = 0;
+    calls.families(map, &families, &count);
+    calls.free(families);
+    if (description) {
+        void* surface = calls.imageSurface(0, 1, 1);
+        void* cr = calls.cairo(surface);
+        void* context = calls.context(map);
+        calls.update(cr, context);
+        void* layout = calls.layout(context);
+        calls.describe(layout, description);
+        calls.text(layout, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", -1);
+        int width = 0, height = 0;
+        calls.size(layout, &width, &height);
+        calls.unref(layout);
+        calls.unref(context);
+        calls.destroyCairo(cr);
+        calls.destroySurface(surface);
+    }
+    return map;
+}
+
+}  // namespace
+
+void StartFontSystem(const wxFont& first) {
 #ifdef __WXGTK__
     // The toolkit's headers are not a build dependency; its libraries are loaded with it. The
     // configuration is read on a thread while this one loads the toolkit's settings and theme,
     // which change neither the environment nor the locale; it is read before this returns, so
-    // the text library's own reading thread has nothing left to do.
+    // the text library's own reading thread has nothing left to do. The font map made there is
+    // this thread's from then on; nothing else has used it (font maps are not thread-safe).
     using ReadConfiguration = int (*)();
     using Settings = void* (*)();
     using DefaultFontMap = void* (*)();
     const auto read = ToolkitFunction<ReadConfiguration>("FcInit");
+    static const FontCalls calls;
+    void* description = calls.Complete() && first.IsOk() ? calls.copy(first.GetNativeFontInfo()->description) : nullptr;
+    void* loaded = nullptr;
     std::thread reading;
     if (read) {
         try {
-            reading = std::thread([read] { (void)read(); });
+            reading = std::thread([read, description, &loaded] {
+                (void)read();
+                if (calls.Complete()) loaded = LoadedFontMap(calls, description);
+            });
         } catch (const std::system_error&) {
             (void)read();
         }
     }
     if (auto settings = ToolkitFunction<Settings>("gtk_settings_get_default")) (void)settings();
     if (reading.joinable()) reading.join();
-    if (auto get = ToolkitFunction<DefaultFontMap>("pango_cairo_font_map_get_default")) (void)get();
+    if (description) calls.freeDescription(description);
+    if (loaded) {
+        calls.setDefault(loaded);
+        calls.unref(loaded);
+    } else if (auto get = ToolkitFunction<DefaultFontMap>("pango_cairo_font_map_get_default")) {
+        (void)get();
+    }
 #endif
 }
 

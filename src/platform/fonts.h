@@ -51,7 +51,9 @@ bool FaceInstalled(std::string_view requested);
 // Starts the toolkit's font system, once the toolkit has started (its start changes the
 // environment and the locale). The font configuration is read on a thread while this one loads
 // the toolkit's settings, and it is read before this returns: the text library would otherwise
-// read it on a thread of its own, which a later change of the environment could crash.
-void StartFontSystem();
+// read it on a thread of its own, which a later change of the environment could crash. The same
+// thread lists the installed families and loads `first` as a memory DC measures it, into the
+// font map this thread then uses: the first dialog's layout finds its font loaded.
+void StartFontSystem(const wxFont& first = wxFont());
 
 }  // namespace karvelon::platform

@@ -1,4 +1,5 @@
 // Face mapping: the faces the layouts ask for come out as installed metric-compatible faces.
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -152,6 +153,24 @@ TEST(Fonts, StartingTheFontSystemLeavesNoThreadReadingTheEnvironment) {
         EXPECT_NE(WEXITSTATUS(status), 3) << "start " << start << ": the environment or locale changed during";
         EXPECT_EQ(WEXITSTATUS(status), 0) << "start " << start;
     }
+}
+
+// Loading the first dialog's font beside the toolkit's settings only fills the font caches
+// ahead: every text measures as it does when the font system starts without it, in a DC and in
+// a window, in the first font and in others.
+TEST(Fonts, TheFontLoadedAtTheStartMeasuresAsTheToolkitsOwn) {
+    const auto measures = [](const std::string& how) {
+        std::string out;
+        FILE* probe = popen(("'" + std::string(KARVELON_FONT_START_PROBE) + "' measure " + how).c_str(), "r");
+        if (!probe) return out;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, probe)) out += buffer;
+        EXPECT_EQ(pclose(probe), 0) << how;
+        return out;
+    };
+    const std::string plain = measures("plain"), loaded = measures("loaded");
+    EXPECT_NE(plain.find("MS Sans Serif 8: units"), std::string::npos) << plain;
+    EXPECT_EQ(loaded, plain);
 }
 
 }  // namespace

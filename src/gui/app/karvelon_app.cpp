@@ -17,6 +17,7 @@
 #include "core/storage/game_io.h"
 #include "core/storage/game_state.h"
 #include "core/storage/records.h"
+#include "dialogs/dialog_25201_karvelon_about_dlg.h"
 #include "gui/app/about_box.h"
 #include "gui/app/logo_client.h"
 #include "gui/app/program_ports.h"
@@ -25,6 +26,7 @@
 #include "platform/help.h"
 #include "platform/print_job.h"
 #include "platform/pumps.h"
+#include "platform/template_dialog.h"
 
 namespace karvelon::gui {
 
@@ -91,8 +93,8 @@ wxPrintDialogData& KarvelonApp::PrintData() {
 
 bool KarvelonApp::OnInit() {
     // The toolkit's start has changed the environment and the locale, as it does: the font
-    // system may read them now.
-    platform::StartFontSystem();
+    // system may read them now. The start-up screen's font is loaded beside the theme.
+    platform::StartFontSystem(platform::TemplateFont(resources::kDialog25201));
     wxInitAllImageHandlers();
     platform::InstallDiskSync();
     state_ = std::make_unique<GameState>();

@@ -4,6 +4,9 @@
 // thread it started may still read the environment, which the program may change at any time
 // after (a read racing a change can crash it). Exits 1 on a read by another thread after the
 // start, 3 on a change during it.
+//
+// With "measure" it prints instead how texts measure once the font system has started, or
+// ("measure plain") once the toolkit has started it its own way.
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -12,10 +15,18 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
+
 #include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/init.h>
 
+#include "platform/dialog_template.h"
 #include "platform/fonts.h"
+#include "platform/template_dialog.h"
 
 extern char** environ;
 
@@ -74,13 +85,52 @@ extern "C" char* setlocale(int category, const char* locale) {
     return Real<char* (*)(int, const char*)>("setlocale")(category, locale);
 }
 
+namespace {
+
+// Dialog units, and extents in a memory DC and in a window, of fonts of several faces and sizes.
+int PrintMeasures() {
+    using namespace karvelon::platform;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Measures");
+    wxBitmap scratch(1, 1);
+    wxMemoryDC dc(scratch);
+    const char* const texts[] = {"The Karvelon", "Good luck, and may your numbers come up!", "0123456789"};
+    for (const char* face : {"MS Sans Serif", "Arial", "Courier New", "Times New Roman"}) {
+        for (int points : {8, 10, 14}) {
+            DialogTemplate dialog;
+            dialog.fontFace = face;
+            dialog.fontPointSize = points;
+            const wxFont font = TemplateFont(dialog);
+            const DialogUnits units = DialogUnits::ForFont(font);
+            std::printf("%s %d: units %d %d", face, points, units.baseX, units.baseY);
+            dc.SetFont(font);
+            frame->SetFont(font);
+            for (const char* text : texts) {
+                const wxSize inDc = dc.GetTextExtent(text), inWindow = frame->GetTextExtent(text);
+                std::printf(", %dx%d %dx%d", inDc.x, inDc.y, inWindow.x, inWindow.y);
+            }
+            std::printf("\n");
+        }
+    }
+    frame->Destroy();
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool plain = argc > 2 && std::string(argv[2]) == "plain";
     mainThread = gettid();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv)) return 2;
     starting = true;
-    karvelon::platform::StartFontSystem();
+    if (!plain) karvelon::platform::StartFontSystem(karvelon::platform::TemplateFont({}));
     starting = false;
+    if (mode == "measure") {
+        const int status = PrintMeasures();
+        wxEntryCleanup();
+        return status;
+    }
     watching = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     watching = false;
