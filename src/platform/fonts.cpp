@@ -71,13 +71,13 @@ struct FontCalls {
     SetText text = ToolkitFunction<SetText>("pango_layout_set_text");
     PixelSize size = ToolkitFunction<PixelSize>("pango_layout_get_pixel_size");
     Families families = ToolkitFunction<Families>("pango_font_map_list_families");
-    Free free = ToolkitFunction<Free>("g_free");
+    Free freeMemory = ToolkitFunction<Free>("g_free");
     Free freeDescription = ToolkitFunction<Free>("pango_font_description_free");
     SetDefault setDefault = ToolkitFunction<SetDefault>("pango_cairo_font_map_set_default");
     CopyDescription copy = ToolkitFunction<CopyDescription>("pango_font_description_copy");
     bool Complete() const {
         return newMap && unref && imageSurface && cairo && destroyCairo && destroySurface && context && update &&
-               layout && describe && text && size && families && free && freeDescription && setDefault && copy;
+               layout && describe && text && size && families && freeMemory && freeDescription && setDefault && copy;
     }
 };
 
@@ -89,7 +89,7 @@ void* LoadedFontMap(const FontCalls& calls, const void* description) {
     void** families = nullptr;
     int count = 0;
     calls.families(map, &families, &count);
-    calls.free(families);
+    calls.freeMemory(families);
     if (description) {
         void* surface = calls.imageSurface(0, 1, 1);
         void* cr = calls.cairo(surface);
