@@ -97,7 +97,7 @@ void* LoadedFontMap(const FontCalls& calls, const void* description) {
         calls.update(cr, context);
         void* layout = calls.layout(context);
         calls.describe(layout, description);
-        calls.text(layout, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", -1);
+        calls.text(layout, kAverageWidthLetters, -1);  // as the dialog units measure it
         int width = 0, height = 0;
         calls.size(layout, &width, &height);
         calls.unref(layout);
@@ -122,14 +122,15 @@ void StartFontSystem(const wxFont& first) {
     using DefaultFontMap = void* (*)();
     const auto read = ToolkitFunction<ReadConfiguration>("FcInit");
     static const FontCalls calls;
-    void* description = calls.Complete() && first.IsOk() ? calls.copy(first.GetNativeFontInfo()->description) : nullptr;
+    const bool loading = calls.Complete();
+    void* description = loading && first.IsOk() ? calls.copy(first.GetNativeFontInfo()->description) : nullptr;
     void* loaded = nullptr;
     std::thread reading;
     if (read) {
         try {
-            reading = std::thread([read, description, &loaded] {
+            reading = std::thread([read, loading, description, &loaded] {
                 (void)read();
-                if (calls.Complete()) loaded = LoadedFontMap(calls, description);
+                if (loading) loaded = LoadedFontMap(calls, description);
             });
         } catch (const std::system_error&) {
             (void)read();

@@ -30,6 +30,9 @@ struct FontRequest {
     bool fixedPitch = false;   // with no face: the fixed-pitch face
 };
 
+// The letters whose average width is a font's horizontal dialog unit.
+inline constexpr const char* kAverageWidthLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
 // The wx font for a request (never an invalid font: the face falls back to the toolkit's
 // default when not installed).
 wxFont MakeFont(const FontRequest& request);

@@ -46,7 +46,7 @@ DialogUnits DialogUnits::ForFont(const wxFont& font) {
     wxMemoryDC dc(scratch);
     dc.SetFont(font);
     wxCoord width = 0, height = 0;
-    dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &width, &height);
+    dc.GetTextExtent(kAverageWidthLetters, &width, &height);
     const wxFontMetrics metrics = dc.GetFontMetrics();
     return DialogUnits{(width / 26 + 1) / 2, metrics.height > 0 ? metrics.height : height};
 }
